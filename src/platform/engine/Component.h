@@ -1,0 +1,107 @@
+// Component: a piece of behaviour on a GameObject. The frame loop calls the hooks below in the
+// engine's fixed order; timers, routines and named messages belong to the component and die with it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace lanehop {
+
+class GameObject;
+class Transform;
+class Collider;
+class Camera;
+struct ControllerColliderHit;
+struct Collision;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    // Behaviour switch; a disabled component gets no Update calls but keeps its timers.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    // Lifecycle hooks, called by the engine.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Physics, visibility and camera hooks, called by the systems that own them.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnPreCull() {}
+    virtual void OnPreRender() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Named operations: reachable by SendMessage and by the timers below.
+    void RegisterMessage(std::string_view name, std::function<void()> fn);
+    template <class T>
+    void RegisterMessage(std::string_view name, void (T::*method)()) {
+        T* self = static_cast<T*>(this);
+        RegisterMessage(name, std::function<void()>([self, method] { (self->*method)(); }));
+    }
+    // Calls the named operation; false when this component has no such name.
+    bool ReceiveMessage(std::string_view name);
+    bool ReceiveMessageId(int nameId);
+    bool HasMessage(std::string_view name) const;
+
+    // Timers on game time. Starting the same name twice runs two schedules.
+    void Invoke(std::string_view name, float delay);
+    void InvokeRepeating(std::string_view name, float delay, float period);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+    // Routines: run until their first wait at once, then from the frame loop.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    // Convenience lookups on the owning object.
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    struct Message {
+        int nameId = 0;
+        std::function<void()> fn;
+    };
+
+    GameObject* gameObject_ = nullptr;
+    std::vector<Message> messages_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    bool startQueued_ = false;
+    bool dead_ = false;  // torn down; freed at the end of the frame
+};
+
+}  // namespace lanehop
+
+#include "platform/engine/GameObject.h"
