@@ -15,7 +15,20 @@ namespace lanehop {
 namespace {
 // Tolerance of the step accumulator: steps are never lost to rounding of the frame lengths.
 constexpr double kStepEpsilon = 1e-9;
-}
+
+// Compensated sum, so the clocks do not drift from the sum of the frame lengths over long runs.
+struct ClockSum {
+    double carry = 0.0;
+    void Add(double& total, double value) {
+        const double y = value - carry;
+        const double t = total + y;
+        carry = (t - total) - y;
+        total = t;
+    }
+};
+ClockSum g_gameClock;
+ClockSum g_realClock;
+}  // namespace
 
 void GameLoop::AddSystem(EngineSystem* system) {
     if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
@@ -31,6 +44,8 @@ void GameLoop::ResetCounters() {
     accumulator_ = 0.0;
     fixedSteps_ = 0;
     frames_ = 0;
+    g_gameClock = {};
+    g_realClock = {};
 }
 
 void GameLoop::AdvanceTime(double realDeltaSeconds) {
@@ -40,8 +55,8 @@ void GameLoop::AdvanceTime(double realDeltaSeconds) {
     const double scaled = capped * scale;
     Time::unscaledDeltaTime = static_cast<float>(real);
     Time::deltaTime = static_cast<float>(scaled);
-    Time::unscaledTimeAsDouble += real;
-    Time::timeAsDouble += scaled;
+    g_realClock.Add(Time::unscaledTimeAsDouble, real);
+    g_gameClock.Add(Time::timeAsDouble, scaled);
     Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
     Time::realtimeSinceStartup = Time::unscaledTime;
     Time::time = static_cast<float>(Time::timeAsDouble);

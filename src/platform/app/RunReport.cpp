@@ -1,0 +1,53 @@
+#include "platform/app/RunReport.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameLoop.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/store/PrefsStore.h"
+
+namespace lanehop {
+
+namespace {
+nlohmann::json g_data = nlohmann::json::object();
+std::size_t g_liveMax = 0;
+}  // namespace
+
+nlohmann::json& RunReport::Data() { return g_data; }
+
+void RunReport::SampleFrame() { g_liveMax = std::max(g_liveMax, World::ObjectCount()); }
+
+void RunReport::Finish(double realSeconds, std::uint64_t seed) {
+    g_data["version"] = Application::version;
+    g_data["seed"] = seed;
+    g_data["frames"] = GameLoop::frameCount();
+    g_data["fixed_steps"] = GameLoop::fixedStepCount();
+    g_data["game_time"] = Time::timeAsDouble;
+    g_data["real_time_s"] = realSeconds;
+    g_data["scene"] = SceneManager::GetActiveScene().name;
+    g_data["live_objects_max"] = g_liveMax;
+    g_data["prefs_commits"] = PrefsStore::CommitCount();
+}
+
+bool RunReport::Write(const std::string& target) {
+    const std::string text = g_data.dump(2);
+    if (target == "-") {
+        std::cout << text << std::endl;
+        return true;
+    }
+    std::ofstream out(target);
+    out << text << '\n';
+    return static_cast<bool>(out);
+}
+
+void RunReport::Reset() {
+    g_data = nlohmann::json::object();
+    g_liveMax = 0;
+}
+
+}  // namespace lanehop

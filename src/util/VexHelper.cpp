@@ -1,0 +1,20 @@
+#include "util/VexHelper.h"
+
+namespace lanehop {
+
+Routine VexHelper::waitThenCallback(float time, std::function<void()> callback) {
+    co_await Seconds{time};
+    if (callback) callback();
+}
+
+Vector3 VexHelper::GetRandomPointInBox(const Vector3& p, const Vector3& s, const Vector3& c, const Vector3& z) {
+    Vector3 out;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float mid = p[axis] + s[axis] * c[axis];
+        const float half = s[axis] * z[axis] / 2.0f;
+        out[axis] = Random::Range(mid - half, mid + half);
+    }
+    return out;
+}
+
+}  // namespace lanehop
