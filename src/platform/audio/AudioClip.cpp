@@ -1,0 +1,16 @@
+#include "platform/audio/AudioClip.h"
+
+#include <utility>
+
+namespace lanehop {
+
+AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate)
+    : name_(std::move(name)),
+      sampleRate_(sampleRate > 0 ? sampleRate : kSampleRate),
+      samples_(std::move(samples)) {}
+
+double AudioClip::length() const {
+    return static_cast<double>(samples_.size()) / sampleRate_;
+}
+
+}  // namespace lanehop

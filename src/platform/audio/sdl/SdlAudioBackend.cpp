@@ -1,0 +1,192 @@
+#include "platform/audio/sdl/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/engine/Debug.h"
+
+namespace lanehop {
+
+namespace {
+constexpr int kChunkSamples = 1024;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Shutdown();
+}
+
+bool SdlAudioBackend::Init() {
+    if (open_) return true;
+    if (StartSubsystem(nullptr) && OpenDevice()) return true;
+    Debug::Log(std::string("Audio: no sound device (") + SDL_GetError() + "), playing silently");
+    StopSubsystem();
+    // Mix_OpenAudio does not fall back by itself when the default driver has no device.
+    if (StartSubsystem("dummy") && OpenDevice()) return true;
+    Debug::Log(std::string("Audio: the silent driver failed too: ") + SDL_GetError());
+    StopSubsystem();
+    return false;
+}
+
+bool SdlAudioBackend::StartSubsystem(const char* driver) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!subsystemStarted_) return false;
+    const char* current = SDL_GetCurrentAudioDriver();
+    // Someone else still holds the subsystem with the failed driver: switch the driver under it.
+    if (driver && (!current || std::strcmp(current, driver) != 0)) {
+        SDL_AudioQuit();
+        if (SDL_AudioInit(driver) != 0) return false;
+    }
+    return true;
+}
+
+void SdlAudioBackend::StopSubsystem() {
+    if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystemStarted_ = false;
+}
+
+bool SdlAudioBackend::OpenDevice() {
+    // No format changes allowed: SDL converts for the hardware, so clips can be handed over as they are.
+    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kChunkSamples, nullptr, 0) != 0)
+        return false;
+    if (Mix_AllocateChannels(kChannels) < kChannels) {
+        Mix_CloseAudio();
+        return false;
+    }
+    Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    Mix_Volume(-1, MIX_MAX_VOLUME);
+    const char* current = SDL_GetCurrentAudioDriver();
+    driver_ = current ? current : "";
+    open_ = true;
+    Debug::Log("Audio: " + driver_ + " driver, " + std::to_string(deviceRate_) + " Hz, " +
+               std::to_string(deviceChannels_) + " channel(s)");
+    return true;
+}
+
+void SdlAudioBackend::Shutdown() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        FreeChunks();
+        Mix_CloseAudio();
+    }
+    open_ = false;
+    driver_.clear();
+    StopSubsystem();
+}
+
+void SdlAudioBackend::FreeChunks() {
+    for (auto& [clip, entry] : chunks_) Mix_FreeChunk(entry.chunk);
+    chunks_.clear();
+}
+
+int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    if (!open_ || clip.empty()) return 0;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    const int channel = FreeChannel();
+    if (!chunk || channel < 0) return 0;
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return 0;
+    generations_[channel] = NextGeneration(generations_[channel]);
+    ++playCount_;
+    return MakeVoiceId(channel, generations_[channel]);
+}
+
+int SdlAudioBackend::FreeChannel() const {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+    }
+    return -1;
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
+    CachedChunk& entry = chunks_[&clip];
+    // A different clip may now live at a cached address; the sample buffer tells them apart.
+    if (entry.chunk && entry.source == clip.samples().data() && entry.sourceCount == clip.samples().size()) {
+        return entry.chunk;
+    }
+    if (entry.chunk) Mix_FreeChunk(entry.chunk);
+    entry = CachedChunk{};
+    if (!BuildChunk(clip, entry)) {
+        Debug::Log("Audio: cannot prepare clip " + clip.name() + ": " + SDL_GetError());
+        chunks_.erase(&clip);
+        return nullptr;
+    }
+    return entry.chunk;
+}
+
+bool SdlAudioBackend::BuildChunk(const AudioClip& clip, CachedChunk& entry) const {
+    const auto& samples = clip.samples();
+    auto* bytes = const_cast<Uint8*>(reinterpret_cast<const Uint8*>(samples.data()));
+    auto length = static_cast<Uint32>(samples.size() * sizeof(int16_t));
+    SDL_AudioCVT cvt{};
+    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate(), deviceFormat_,
+                                         static_cast<Uint8>(deviceChannels_), deviceRate_);
+    if (needed < 0) return false;
+    if (needed > 0) {
+        entry.converted.assign(static_cast<std::size_t>(length) * cvt.len_mult, 0);
+        std::memcpy(entry.converted.data(), bytes, length);
+        cvt.buf = entry.converted.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0) return false;
+        entry.converted.resize(static_cast<std::size_t>(cvt.len_cvt));
+        bytes = entry.converted.data();
+        length = static_cast<Uint32>(cvt.len_cvt);
+    }
+    entry.source = samples.data();
+    entry.sourceCount = samples.size();
+    entry.chunk = Mix_QuickLoad_RAW(bytes, length);
+    return entry.chunk != nullptr;
+}
+
+int SdlAudioBackend::ChannelOf(int voice) const {
+    const int channel = VoiceSlot(voice);
+    if (!open_ || channel < 0 || channel >= kChannels) return -1;
+    if (generations_[channel] != VoiceGeneration(voice) || !Mix_Playing(channel)) return -1;
+    return channel;
+}
+
+void SdlAudioBackend::Stop(int voice) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+void SdlAudioBackend::SetVolume(int voice, float volume) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+}
+
+void SdlAudioBackend::SetPaused(int voice, bool paused) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    if (paused) {
+        Mix_Pause(channel);
+    } else {
+        Mix_Resume(channel);
+    }
+}
+
+bool SdlAudioBackend::IsPlaying(int voice) const {
+    return ChannelOf(voice) >= 0;
+}
+
+// The mixer keeps its own time; voices are checked when asked, so a frame has nothing to advance.
+void SdlAudioBackend::Update(double) {}
+
+int SdlAudioBackend::PlayingCount() const {
+    return open_ ? Mix_Playing(-1) : 0;
+}
+
+void SdlAudioBackend::StopAll() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+}  // namespace lanehop
