@@ -18,6 +18,13 @@ CommandLine::Outcome CommandLine::Parse(int argc, char** argv, Options& out, std
         ->type_name("S");
     app.add_option("--report", out.report, "Write a JSON summary at exit to FILE, or - for standard output")
         ->type_name("FILE|-");
+    auto* shot = app.add_option("--screenshot", out.screenshot, "Save one frame of the window as a PNG and go on")
+                     ->type_name("FILE");
+    app.add_option("--at-frame", out.screenshotFrame, "The frame --screenshot saves (default 1)")
+        ->check(CLI::PositiveNumber)
+        ->needs(shot)
+        ->type_name("N");
+    app.add_flag("--uncapped", out.uncapped, "Draw as fast as possible: no frame cap, no vsync");
     app.add_flag("--version", version, "Print the version and exit");
     try {
         app.parse(argc, argv);

@@ -15,6 +15,9 @@ struct Options {
     std::optional<double> seconds;      // stop after this much game time
     std::string report;                 // "" none, "-" stdout, else a file
     std::string script;                 // timed input for the headless host
+    std::string screenshot;             // "" none, else a PNG file written by the windowed host
+    long screenshotFrame = 1;           // the frame (1-based) the screenshot shows
+    bool uncapped = false;              // no frame cap and no vsync, for measuring frame rates
 };
 
 class CommandLine {

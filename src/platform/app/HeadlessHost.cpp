@@ -2,15 +2,26 @@
 
 #include "platform/app/RunReport.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameLoop.h"
+#include "platform/render/RenderSystem.h"
 
 namespace lanehop {
+
+HeadlessHost::HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() {
+    Shutdown();
+}
 
 bool HeadlessHost::Init(const Options& options) {
     options_ = options;
     Application::platform = RuntimePlatform::Headless;
     Screen::width = kScreenWidth;
     Screen::height = kScreenHeight;
+    render_ = std::make_unique<RenderSystem>();  // the null backend
+    GameLoop::AddSystem(render_.get());
+    if (!options_.screenshot.empty())
+        Debug::Log("--screenshot needs the window; headless runs draw no pixels");
     return true;
 }
 
@@ -19,6 +30,14 @@ void HeadlessHost::Run() {
         GameLoop::RunFrame(kFrameSeconds);
         RunReport::SampleFrame();
     }
+}
+
+void HeadlessHost::Shutdown() {
+    if (!render_) return;
+    RunReport::Data()["draw_calls_max"] = render_->stats().drawCallsMax;
+    RunReport::Data()["triangles_max"] = render_->stats().trianglesMax;
+    GameLoop::RemoveSystem(render_.get());
+    render_.reset();
 }
 
 }  // namespace lanehop

@@ -1,9 +1,14 @@
 // HeadlessHost: the frame loop with no window and no sound, a fixed 1/30 s frame and no waiting.
+// Rendering runs on the null backend, so visibility callbacks and draw counts match the window's.
 #pragma once
+
+#include <memory>
 
 #include "platform/app/Host.h"
 
 namespace lanehop {
+
+class RenderSystem;
 
 class HeadlessHost final : public Host {
 public:
@@ -11,9 +16,15 @@ public:
     static constexpr int kScreenWidth = 1080;
     static constexpr int kScreenHeight = 1920;
 
+    HeadlessHost();
+    ~HeadlessHost() override;
+
     bool Init(const Options& options) override;
     void Run() override;
-    void Shutdown() override {}
+    void Shutdown() override;
+
+private:
+    std::unique_ptr<RenderSystem> render_;
 };
 
 }  // namespace lanehop

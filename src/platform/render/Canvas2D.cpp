@@ -1,0 +1,250 @@
+#include "platform/render/Canvas2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Texture.h"
+
+namespace lanehop {
+
+namespace {
+// Decodes one UTF-8 sequence at i and moves past it; malformed bytes read as U+FFFD.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i++]);
+    if (b0 < 0x80) return b0;
+    int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    char32_t cp = b0 & (0x3F >> extra);
+    for (; extra > 0; --extra) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+int PixelSize(float size) {
+    return std::clamp(static_cast<int>(std::lround(size)), 1, 512);
+}
+
+// The point where a ray from the centre at angle (clockwise from straight up) leaves the rectangle.
+Vector2 RectEdgePoint(const ScreenRect& r, float angle) {
+    const Vector2 c = r.center();
+    const Vector2 dir(std::sin(angle), std::cos(angle));
+    const float tx = std::abs(dir.x) > 1e-6f ? (r.width * 0.5f) / std::abs(dir.x) : 1e30f;
+    const float ty = std::abs(dir.y) > 1e-6f ? (r.height * 0.5f) / std::abs(dir.y) : 1e30f;
+    return c + dir * std::min(tx, ty);
+}
+}  // namespace
+
+Canvas2D::Canvas2D() {
+    vertices_.reserve(4096);
+    batches_.reserve(64);
+}
+
+void Canvas2D::Clear() {
+    vertices_.clear();
+    batches_.clear();
+}
+
+void Canvas2D::Use(const Texture* texture) {
+    const Texture* t = texture ? texture : atlas_.texture().get();
+    if (!batches_.empty() && batches_.back().texture == t) return;
+    if (!batches_.empty() && batches_.back().vertexCount == 0) {
+        batches_.back().texture = t;
+        return;
+    }
+    batches_.push_back(CanvasBatch{t, static_cast<std::uint32_t>(vertices_.size()), 0});
+}
+
+void Canvas2D::PushVertex(const Vector2& p, const Vector2& uv, std::uint32_t color, const Vector2& local,
+                          const Vector3& shape) {
+    vertices_.push_back(CanvasVertex{p, uv, color, local, shape});
+    ++batches_.back().vertexCount;
+}
+
+void Canvas2D::PushQuad(const ScreenRect& r, const ScreenRect& uv, std::uint32_t color) {
+    const Vector2 p0(r.x, r.y), p1(r.x + r.width, r.y + r.height);
+    const Vector2 t0(uv.x, uv.y), t1(uv.x + uv.width, uv.y + uv.height);
+    PushVertex(p0, t0, color);
+    PushVertex(Vector2(p0.x, p1.y), Vector2(t0.x, t1.y), color);
+    PushVertex(p1, t1, color);
+    PushVertex(p0, t0, color);
+    PushVertex(p1, t1, color);
+    PushVertex(Vector2(p1.x, p0.y), Vector2(t1.x, t0.y), color);
+}
+
+void Canvas2D::FillRect(const ScreenRect& r, const Color& c) {
+    Use(nullptr);
+    const Vector2 w = atlas_.whiteUv();
+    PushQuad(r, ScreenRect{w.x, w.y, 0.0f, 0.0f}, Colors::ToRgba8(c));
+}
+
+void Canvas2D::FillRoundedRect(const ScreenRect& r, float radius, const Color& c) {
+    Use(nullptr);
+    const Vector2 w = atlas_.whiteUv();
+    const Vector2 half(r.width * 0.5f, r.height * 0.5f);
+    const Vector3 shape(half.x, half.y, std::clamp(radius, 0.0f, std::min(half.x, half.y)));
+    const std::uint32_t color = Colors::ToRgba8(c);
+    const Vector2 centre = r.center();
+    const Vector2 corners[6] = {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}};
+    for (const Vector2& k : corners) {
+        const Vector2 local = k * half;
+        PushVertex(centre + local, w, color, local, shape);
+    }
+}
+
+void Canvas2D::DrawTexture(const ScreenRect& r, const Texture& texture, const Color& tint,
+                           const ScreenRect& uv) {
+    Use(&texture);
+    PushQuad(r, uv, Colors::ToRgba8(tint));
+}
+
+void Canvas2D::DrawFilled(const ScreenRect& r, const Texture* texture, const Color& c, FillMethod method,
+                          float amount, bool reverse) {
+    amount = Mathf::Clamp01(amount);
+    if (amount <= 0.0f) return;
+    Use(texture);
+    const Vector2 w = atlas_.whiteUv();
+    const ScreenRect uv = texture ? ScreenRect{0.0f, 0.0f, 1.0f, 1.0f} : ScreenRect{w.x, w.y, 0.0f, 0.0f};
+    const std::uint32_t color = Colors::ToRgba8(c);
+    ScreenRect part = r, partUv = uv;
+    switch (method) {
+        case FillMethod::Horizontal:
+            part.width = r.width * amount;
+            partUv.width = uv.width * amount;
+            if (reverse) {
+                part.x = r.x + r.width - part.width;
+                partUv.x = uv.x + uv.width - partUv.width;
+            }
+            PushQuad(part, partUv, color);
+            break;
+        case FillMethod::Vertical:
+            part.height = r.height * amount;
+            partUv.height = uv.height * amount;
+            if (reverse) {
+                part.y = r.y + r.height - part.height;
+                partUv.y = uv.y + uv.height - partUv.height;
+            }
+            PushQuad(part, partUv, color);
+            break;
+        case FillMethod::Radial360:
+            PushRadial(r, uv, color, amount, reverse);
+            break;
+    }
+}
+
+void Canvas2D::PushRadial(const ScreenRect& r, const ScreenRect& uv, std::uint32_t color, float amount,
+                          bool reverse) {
+    if (r.width <= 0.0f || r.height <= 0.0f) return;
+    const float sweep = 2.0f * Mathf::PI * amount * (reverse ? -1.0f : 1.0f);
+    auto uvAt = [&](const Vector2& p) {
+        return Vector2(uv.x + (p.x - r.x) / r.width * uv.width, uv.y + (p.y - r.y) / r.height * uv.height);
+    };
+    // Break the sweep at the rectangle's corners so every triangle of the fan stays on one edge.
+    const float cornerAngle = std::atan2(r.width, r.height);
+    const float breaks[4] = {cornerAngle, Mathf::PI - cornerAngle, Mathf::PI + cornerAngle,
+                             2.0f * Mathf::PI - cornerAngle};
+    const Vector2 centre = r.center();
+    float from = 0.0f;
+    const float end = std::abs(sweep), sign = sweep < 0.0f ? -1.0f : 1.0f;
+    while (from < end - 1e-6f) {
+        float to = end;
+        for (float b : breaks) {
+            const float mirrored = sign > 0.0f ? b : 2.0f * Mathf::PI - b;
+            if (mirrored > from + 1e-6f) to = std::min(to, mirrored);
+        }
+        const Vector2 a = RectEdgePoint(r, sign * from), b = RectEdgePoint(r, sign * to);
+        PushVertex(centre, uvAt(centre), color);
+        PushVertex(a, uvAt(a), color);
+        PushVertex(b, uvAt(b), color);
+        from = to;
+    }
+}
+
+float Canvas2D::LineHeight(float size, FontStyle font) {
+    return atlas_.Metrics(PixelSize(size), font).lineSkip;
+}
+
+float Canvas2D::LineWidth(std::string_view line, int size, FontStyle font) {
+    float width = 0.0f;
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const char32_t cp = NextCodePoint(line, i);
+        const GlyphAtlas::Glyph* g = atlas_.Find(cp, size, font);
+        if (!g) return 0.0f;
+        width += atlas_.Kerning(previous, cp, size, font) + g->advance;
+        previous = cp;
+    }
+    return width;
+}
+
+Vector2 Canvas2D::MeasureText(std::string_view utf8, float size, FontStyle font) {
+    const int px = PixelSize(size);
+    float widest = 0.0f;
+    int lines = 0;
+    for (std::size_t start = 0; start <= utf8.size(); ++lines) {
+        const std::size_t end = std::min(utf8.find('\n', start), utf8.size());
+        widest = std::max(widest, LineWidth(utf8.substr(start, end - start), px, font));
+        start = end + 1;
+    }
+    return Vector2(widest, lines * atlas_.Metrics(px, font).lineSkip);
+}
+
+void Canvas2D::DrawLine(std::string_view line, Vector2 pen, int size, const TextStyle& style) {
+    const std::uint32_t color = Colors::ToRgba8(style.color);
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const char32_t cp = NextCodePoint(line, i);
+        const GlyphAtlas::Glyph* found = atlas_.Find(cp, size, style.font);
+        if (!found) return;
+        const GlyphAtlas::Glyph g = *found;  // a copy: the next glyph may reset the atlas
+        pen.x += atlas_.Kerning(previous, cp, size, style.font);
+        if (g.size.x > 0.0f) {
+            // Whole pixels keep the glyph bitmaps crisp.
+            const Vector2 origin(std::round(pen.x + g.offset.x), std::round(pen.y + g.offset.y));
+            PushQuad(ScreenRect{origin.x, origin.y, g.size.x, g.size.y},
+                     ScreenRect{g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}, color);
+        }
+        pen.x += g.advance;
+        previous = cp;
+    }
+}
+
+void Canvas2D::DrawText(std::string_view utf8, const Vector2& position, const TextStyle& style) {
+    if (!hasFont() || utf8.empty()) return;
+    const int px = PixelSize(style.size);
+    const GlyphAtlas::LineMetrics m = atlas_.Metrics(px, style.font);
+    int lineCount = 1;
+    for (char ch : utf8) lineCount += ch == '\n' ? 1 : 0;
+    const float block = m.ascent + m.descent + (lineCount - 1) * m.lineSkip;
+    // Baseline of the first line.
+    float baseline = position.y;
+    switch (style.valign) {
+        case TextVAlign::Top:
+            baseline = position.y - m.ascent;
+            break;
+        case TextVAlign::Middle:
+            baseline = position.y + block * 0.5f - m.ascent;
+            break;
+        case TextVAlign::Bottom:
+            baseline = position.y + block - m.ascent;
+            break;
+        case TextVAlign::Baseline:
+            break;
+    }
+    Use(nullptr);
+    for (std::size_t start = 0; start <= utf8.size();) {
+        const std::size_t end = std::min(utf8.find('\n', start), utf8.size());
+        const std::string_view line = utf8.substr(start, end - start);
+        float x = position.x;
+        if (style.align != TextAlign::Left) {
+            const float width = LineWidth(line, px, style.font);
+            x -= style.align == TextAlign::Center ? width * 0.5f : width;
+        }
+        DrawLine(line, Vector2(x, baseline), px, style);
+        baseline -= m.lineSkip;
+        start = end + 1;
+    }
+}
+
+}  // namespace lanehop

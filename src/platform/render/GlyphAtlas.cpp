@@ -1,0 +1,151 @@
+#include "platform/render/GlyphAtlas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/engine/Debug.h"
+
+namespace lanehop {
+
+namespace {
+constexpr int kPadding = 1;
+constexpr int kWhiteCorner = 4;  // a white square kept in the atlas's bottom-left corner
+
+struct AlphaBox {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive, surface rows top first
+    bool empty() const { return x1 < x0; }
+};
+
+AlphaBox FindInk(const SDL_Surface* s) {
+    AlphaBox box{s->w, s->h, -1, -1};
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            static_cast<const std::uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch / 4;
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            box.x0 = std::min(box.x0, x);
+            box.x1 = std::max(box.x1, x);
+            box.y0 = std::min(box.y0, y);
+            box.y1 = std::max(box.y1, y);
+        }
+    }
+    return box;
+}
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(int size) : texture_(std::make_shared<Texture>(size, size, Colors::clear)) {
+    texture_->name = "GlyphAtlas";
+    texture_->mipmaps = false;
+    texture_->wrap = Texture::Wrap::Clamp;
+    Reset();
+}
+
+void GlyphAtlas::Reset() {
+    std::fill(texture_->pixels().begin(), texture_->pixels().end(), 0);
+    for (int y = 0; y < kWhiteCorner; ++y) {
+        for (int x = 0; x < kWhiteCorner; ++x) texture_->SetPixel(x, y, Colors::white);
+    }
+    texture_->MarkModified();
+    glyphs_.clear();
+    shelfX_ = kWhiteCorner + kPadding;
+    shelfY_ = 0;
+    shelfHeight_ = kWhiteCorner;
+}
+
+Vector2 GlyphAtlas::whiteUv() const {
+    const float half = kWhiteCorner * 0.5f;
+    return Vector2(half / texture_->width(), half / texture_->height());
+}
+
+std::uint64_t GlyphAtlas::Key(char32_t cp, int size, FontStyle style) {
+    return (static_cast<std::uint64_t>(cp) << 20) | (static_cast<std::uint64_t>(size) << 1) |
+           (style == FontStyle::Bold ? 1u : 0u);
+}
+
+bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
+    if (w + kPadding > texture_->width() || h + kPadding > texture_->height()) return false;
+    if (shelfX_ + w + kPadding > texture_->width()) {
+        shelfY_ += shelfHeight_ + kPadding;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h + kPadding > texture_->height()) return false;
+    x = shelfX_;
+    y = shelfY_;
+    shelfX_ += w + kPadding;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    return true;
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t cp, int pixelSize, FontStyle style) {
+    const std::uint64_t key = Key(cp, pixelSize, style);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    if (!fonts_.Get(pixelSize, style)) return nullptr;
+    Glyph g = Rasterise(cp, pixelSize, style);
+    return &glyphs_.emplace(key, g).first->second;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t cp, int pixelSize, FontStyle style) {
+    TTF_Font* font = fonts_.Get(pixelSize, style);
+    Glyph g;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
+    SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
+    if (!raw) return g;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return g;
+    const AlphaBox ink = FindInk(s);
+    const int w = ink.x1 - ink.x0 + 1, h = ink.y1 - ink.y0 + 1;
+    int ax = 0, ay = 0;
+    if (!ink.empty() && !Reserve(w, h, ax, ay)) {
+        // A full atlas starts again; glyphs in use this frame are rasterised anew as they are asked for.
+        Debug::Log("Glyph atlas full; clearing it");
+        Reset();
+        if (!Reserve(w, h, ax, ay)) {
+            SDL_FreeSurface(s);
+            return g;
+        }
+    }
+    if (!ink.empty()) {
+        for (int row = 0; row < h; ++row) {
+            const auto* src = static_cast<const std::uint32_t*>(s->pixels) +
+                              static_cast<std::ptrdiff_t>(ink.y0 + row) * s->pitch / 4 + ink.x0;
+            const int ty = ay + (h - 1 - row);  // texture rows run bottom up
+            for (int col = 0; col < w; ++col) {
+                std::uint8_t* dst =
+                    &texture_->pixels()[(static_cast<std::size_t>(ty) * texture_->width() + ax + col) * 4];
+                dst[0] = dst[1] = dst[2] = 255;
+                dst[3] = static_cast<std::uint8_t>(src[col] >> 24);
+            }
+        }
+        texture_->MarkModified();
+        const float ascent = static_cast<float>(TTF_FontAscent(font));
+        g.size = Vector2(w, h);
+        g.offset = Vector2(ink.x0, ascent - static_cast<float>(ink.y1 + 1));
+        g.uvMin =
+            Vector2(static_cast<float>(ax) / texture_->width(), static_cast<float>(ay) / texture_->height());
+        g.uvMax = Vector2(static_cast<float>(ax + w) / texture_->width(),
+                          static_cast<float>(ay + h) / texture_->height());
+    }
+    SDL_FreeSurface(s);
+    return g;
+}
+
+float GlyphAtlas::Kerning(char32_t previous, char32_t next, int pixelSize, FontStyle style) {
+    TTF_Font* font = fonts_.Get(pixelSize, style);
+    if (!font || previous == 0) return 0.0f;
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, next));
+}
+
+GlyphAtlas::LineMetrics GlyphAtlas::Metrics(int pixelSize, FontStyle style) {
+    TTF_Font* font = fonts_.Get(pixelSize, style);
+    if (!font) return LineMetrics{pixelSize * 0.8f, pixelSize * 0.2f, pixelSize * 1.2f};
+    return LineMetrics{static_cast<float>(TTF_FontAscent(font)), static_cast<float>(-TTF_FontDescent(font)),
+                       static_cast<float>(TTF_FontLineSkip(font))};
+}
+
+}  // namespace lanehop

@@ -1,0 +1,55 @@
+// GlyphAtlas: every glyph the canvas has drawn, rasterised once by SDL2_ttf into one texture (white,
+// coverage in alpha), with its placement relative to the pen on the baseline.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Texture.h"
+
+namespace lanehop {
+
+class GlyphAtlas {
+public:
+    struct Glyph {
+        Vector2 uvMin{0.0f};
+        Vector2 uvMax{0.0f};
+        Vector2 offset{0.0f};  // bottom-left of the bitmap from the pen, y up
+        Vector2 size{0.0f};    // bitmap size in pixels (zero for blanks)
+        float advance = 0.0f;
+    };
+    struct LineMetrics {
+        float ascent = 0.0f;   // above the baseline
+        float descent = 0.0f;  // below the baseline, positive
+        float lineSkip = 0.0f;
+    };
+
+    explicit GlyphAtlas(int size = 1024);
+
+    bool available() const { return fonts_.available(); }
+    // The glyph of a code point, rasterised on first use; nullptr without a font.
+    const Glyph* Find(char32_t codePoint, int pixelSize, FontStyle style);
+    float Kerning(char32_t previous, char32_t next, int pixelSize, FontStyle style);
+    LineMetrics Metrics(int pixelSize, FontStyle style);
+
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // A fully white texel, so plain shapes share the glyphs' texture and batch.
+    Vector2 whiteUv() const;
+
+private:
+    static std::uint64_t Key(char32_t cp, int size, FontStyle style);
+    bool Reserve(int w, int h, int& x, int& y);
+    void Reset();
+    Glyph Rasterise(char32_t cp, int pixelSize, FontStyle style);
+
+    FontLibrary fonts_;
+    std::shared_ptr<Texture> texture_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+};
+
+}  // namespace lanehop

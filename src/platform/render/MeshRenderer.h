@@ -1,0 +1,51 @@
+// MeshRenderer: draws a shared mesh with its materials (material i draws sub-mesh i) and reports
+// when it enters or leaves every camera's view (OnBecameVisible / OnBecameInvisible on its object).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Color.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace lanehop {
+
+class MeshRenderer final : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+    ~MeshRenderer() override;
+
+    std::shared_ptr<Mesh> mesh;
+    std::vector<std::shared_ptr<Material>> materials;
+    // Per-renderer colour multiplied into the material's; kept out of the material so batching holds.
+    Color tint{1.0f};
+
+    // The first material (shared with every renderer that uses it), or nullptr.
+    Material* material() const { return materials.empty() ? nullptr : materials[0].get(); }
+    void SetMaterial(std::shared_ptr<Material> m);
+
+    // True while some camera sees it, as of the last visibility pass.
+    bool isVisible() const { return visible_; }
+    // World-space box of the mesh under the object's transform.
+    const Bounds& bounds() const;
+
+    void Awake() override;
+
+    static const std::vector<MeshRenderer*>& All();
+
+private:
+    friend class RenderSystem;
+
+    bool visible_ = false;
+    bool inViewNow_ = false;
+    bool registered_ = false;
+    mutable Bounds worldBounds_;
+    mutable std::uint32_t boundsTransformVersion_ = 0;
+    mutable std::uint64_t boundsMeshKey_ = 0;
+};
+
+}  // namespace lanehop

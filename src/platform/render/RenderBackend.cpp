@@ -1,0 +1,48 @@
+#include "platform/render/RenderBackend.h"
+
+#include "platform/render/Mesh.h"
+
+namespace lanehop {
+
+void RenderBackend::BeginFrame(int width, int height) {
+    drawCalls_ = 0;
+    triangles_ = 0;
+    instances_ = 0;
+    OnBeginFrame(width, height);
+}
+
+void RenderBackend::BeginCamera(const CameraState& camera, const SceneLighting& lighting) {
+    OnBeginCamera(camera, lighting);
+}
+
+void RenderBackend::DrawSky(const Material& sky) {
+    ++drawCalls_;
+    triangles_ += 1;  // one screen-covering triangle
+    OnDrawSky(sky);
+}
+
+void RenderBackend::DrawInstanced(const Mesh& mesh, int subMesh, const Material& material,
+                                  std::span<const InstanceData> items) {
+    if (items.empty()) return;
+    const Mesh::SubMesh part = mesh.subMesh(subMesh);
+    if (part.indexCount < 3) return;
+    ++drawCalls_;
+    instances_ += static_cast<int>(items.size());
+    triangles_ += static_cast<std::int64_t>(part.indexCount / 3) * static_cast<std::int64_t>(items.size());
+    OnDrawInstanced(mesh, subMesh, material, items);
+}
+
+void RenderBackend::DrawCanvas(std::span<const CanvasVertex> vertices, std::span<const CanvasBatch> batches) {
+    if (batches.empty()) return;
+    for (const CanvasBatch& b : batches) {
+        ++drawCalls_;
+        triangles_ += b.vertexCount / 3;
+    }
+    OnDrawCanvas(vertices, batches);
+}
+
+void RenderBackend::EndFrame() {
+    OnEndFrame();
+}
+
+}  // namespace lanehop

@@ -1,0 +1,254 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Shader.h"
+#include "platform/render/null/NullRenderBackend.h"
+
+namespace lanehop {
+
+namespace {
+RenderSystem* g_current = nullptr;
+
+bool Live(const Component& c) {
+    return !c.IsDestroying() && c.isActiveAndEnabled();
+}
+
+template <class Hook>
+void DeliverToEnabled(GameObject& go, Hook hook) {
+    const auto& components = go.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (Live(c)) hook(c);
+    }
+}
+
+SceneLighting CurrentLighting() {
+    SceneLighting l;
+    l.bend = Shader::BendPerDepthSquared();
+    l.fog = RenderSettings::fog;
+    l.fogColor = RenderSettings::fogColor;
+    l.fogStart = RenderSettings::fogStartDistance;
+    l.fogEnd = std::max(RenderSettings::fogEndDistance, RenderSettings::fogStartDistance + 0.001f);
+    l.ambient = RenderSettings::ambientLight;
+    l.sunDirection = glm::normalize(RenderSettings::sunDirection);
+    l.sunColor = RenderSettings::sunColor;
+    return l;
+}
+}  // namespace
+
+bool RenderSystem::DrawItem::operator<(const DrawItem& o) const {
+    return std::tie(pass, material, mesh, source) < std::tie(o.pass, o.material, o.mesh, o.source);
+}
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) {
+    SetBackend(std::move(backend));
+    g_current = this;
+}
+
+RenderSystem::~RenderSystem() {
+    if (g_current == this) g_current = nullptr;
+}
+
+RenderSystem* RenderSystem::Current() {
+    return g_current;
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+void RenderSystem::AddPainter(CanvasPainter* painter, int order) {
+    RemovePainter(painter);
+    painters_.push_back(Painter{painter, order});
+    std::stable_sort(painters_.begin(), painters_.end(),
+                     [](const Painter& a, const Painter& b) { return a.order < b.order; });
+}
+
+void RenderSystem::RemovePainter(CanvasPainter* painter) {
+    std::erase_if(painters_, [&](const Painter& p) { return p.painter == painter; });
+}
+
+void RenderSystem::CullCamera(Camera& camera, std::vector<MeshRenderer*>& out) {
+    out.clear();
+    DeliverToEnabled(camera.gameObject(), [](Component& c) { c.OnPreCull(); });
+    const Frustum frustum = camera.frustum();
+    const auto& all = MeshRenderer::All();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        MeshRenderer* r = all[i];
+        if (!Live(*r) || !r->mesh || !frustum.Intersects(r->bounds())) continue;
+        r->inViewNow_ = true;
+        out.push_back(r);
+    }
+}
+
+void RenderSystem::Visibility() {
+    for (MeshRenderer* r : MeshRenderer::All()) r->inViewNow_ = false;
+    viewCount_ = 0;
+    const auto& cameras = Camera::allCameras();
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        Camera* cam = cameras[i];
+        if (!Live(*cam)) continue;
+        if (static_cast<std::size_t>(viewCount_) == views_.size()) views_.emplace_back();
+        CameraView& view = views_[static_cast<std::size_t>(viewCount_++)];
+        view.camera = cam;
+        CullCamera(*cam, view.visible);
+    }
+    transitions_.clear();
+    for (MeshRenderer* r : MeshRenderer::All()) {
+        if (r->inViewNow_ == r->visible_ || r->IsDestroying()) continue;
+        r->visible_ = r->inViewNow_;
+        transitions_.push_back(Transition{Handle<MeshRenderer>(r), r->visible_});
+    }
+    DeliverTransitions();
+}
+
+void RenderSystem::DeliverTransitions() {
+    // Handlers may create or destroy objects, so the list is walked by index and each target re-checked.
+    for (std::size_t i = 0; i < transitions_.size(); ++i) {
+        MeshRenderer* r = transitions_[i].renderer.get();
+        if (!r || r->gameObject().IsDestroying()) continue;
+        const bool visible = transitions_[i].visible;
+        const auto& components = r->gameObject().components();
+        // A handler that destroys the object must not rob the components after it of the call.
+        std::uint64_t skip = 0;
+        for (std::size_t k = 0; k < components.size() && k < 64; ++k) {
+            if (components[k]->IsDestroying()) skip |= std::uint64_t{1} << k;
+        }
+        for (std::size_t k = 0; k < components.size(); ++k) {
+            Component& c = *components[k];
+            if (k < 64 ? (skip >> k) & 1 : c.IsDestroying()) continue;
+            if (visible) {
+                c.OnBecameVisible();
+            } else {
+                c.OnBecameInvisible();
+            }
+        }
+    }
+}
+
+void RenderSystem::Render() {
+    backend_->BeginFrame(Screen::width, Screen::height);
+    drawOrder_.clear();
+    for (int i = 0; i < viewCount_; ++i) drawOrder_.push_back(views_[static_cast<std::size_t>(i)].camera);
+    // Few cameras: an insertion sort by depth keeps creation order among equals and never allocates.
+    for (std::size_t i = 1; i < drawOrder_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && drawOrder_[j]->depth < drawOrder_[j - 1]->depth; --j) {
+            std::swap(drawOrder_[j], drawOrder_[j - 1]);
+        }
+    }
+    for (Camera* cam : drawOrder_) {
+        for (int i = 0; i < viewCount_; ++i) {
+            if (views_[static_cast<std::size_t>(i)].camera == cam)
+                DrawCamera(views_[static_cast<std::size_t>(i)]);
+        }
+    }
+    if (drawOrder_.empty()) {
+        backend_->BeginCamera(CameraState{}, CurrentLighting());
+    }
+    DrawCanvasLayer();
+    backend_->EndFrame();
+    UpdateStats();
+}
+
+void RenderSystem::DrawCamera(CameraView& view) {
+    Camera& cam = *view.camera;
+    if (!Live(cam)) return;
+    DeliverToEnabled(cam.gameObject(), [](Component& c) { c.OnPreRender(); });
+    CameraState state;
+    state.view = cam.worldToCameraMatrix();
+    state.projection = cam.projectionMatrix();
+    state.position = cam.transform().position();
+    state.farClip = cam.farClipPlane;
+    const bool sky = cam.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skybox;
+    state.clearColor = cam.backgroundColor;
+    state.clearColorBuffer = cam.clearFlags != Camera::ClearFlags::Depth;
+    backend_->BeginCamera(state, CurrentLighting());
+    if (sky) backend_->DrawSky(*RenderSettings::skybox);
+    sources_.clear();
+    items_.clear();
+    CollectRenderers(view.visible);
+    CollectParticles();
+    SubmitBatches();
+}
+
+void RenderSystem::AddSource(const Mesh& mesh, const Material& material, int subMesh,
+                             const InstanceData& instance) {
+    const auto index = static_cast<std::uint32_t>(sources_.size());
+    sources_.push_back(DrawSource{&mesh, &material, subMesh, instance});
+    DrawItem item;
+    item.pass = (material.transparent() ? 2u : 0u) | (material.unlit ? 1u : 0u);
+    item.material = material.id();
+    item.mesh = (mesh.id() << 8) | static_cast<std::uint64_t>(subMesh & 0xFF);
+    item.source = index;
+    items_.push_back(item);
+}
+
+void RenderSystem::CollectRenderers(const std::vector<MeshRenderer*>& visible) {
+    for (MeshRenderer* r : visible) {
+        if (!Live(*r) || !r->mesh) continue;
+        const InstanceData instance{r->transform().localToWorldMatrix(), r->tint};
+        for (std::size_t i = 0; i < r->materials.size(); ++i) {
+            if (r->materials[i]) AddSource(*r->mesh, *r->materials[i], static_cast<int>(i), instance);
+        }
+    }
+}
+
+void RenderSystem::CollectParticles() {
+    for (ParticleSystem* ps : ParticleSystem::All()) {
+        if (!Live(*ps) || ps->particleCount() == 0) continue;
+        const Mesh& mesh = ps->mesh ? *ps->mesh : *ParticleSystem::DefaultMesh();
+        const Material& material = ps->material ? *ps->material : *ParticleSystem::DefaultMaterial();
+        for (const ParticleSystem::Particle& p : ps->particles()) {
+            Matrix4x4 model = glm::translate(Matrix4x4(1.0f), p.position);
+            model = glm::rotate(model, glm::radians(p.angle), p.spinAxis);
+            model = glm::scale(model, Vector3(ps->SizeOf(p)));
+            AddSource(mesh, material, 0, InstanceData{model, ps->ColorOf(p)});
+        }
+    }
+}
+
+void RenderSystem::SubmitBatches() {
+    std::sort(items_.begin(), items_.end());
+    std::size_t start = 0;
+    while (start < items_.size()) {
+        const DrawSource& first = sources_[items_[start].source];
+        std::size_t end = start;
+        batch_.clear();
+        while (end < items_.size()) {
+            const DrawSource& s = sources_[items_[end].source];
+            if (s.mesh != first.mesh || s.material != first.material || s.subMesh != first.subMesh) break;
+            batch_.push_back(s.instance);
+            ++end;
+        }
+        backend_->DrawInstanced(*first.mesh, first.subMesh, *first.material, batch_);
+        start = end;
+    }
+}
+
+void RenderSystem::DrawCanvasLayer() {
+    for (std::size_t i = 0; i < painters_.size(); ++i) painters_[i].painter->Paint(canvas_);
+    backend_->DrawCanvas(canvas_.vertices(), canvas_.batches());
+    canvas_.Clear();
+}
+
+void RenderSystem::UpdateStats() {
+    stats_.drawCalls = backend_->drawCalls();
+    stats_.triangles = backend_->triangles();
+    stats_.instances = backend_->instances();
+    stats_.drawCallsMax = std::max(stats_.drawCallsMax, stats_.drawCalls);
+    stats_.trianglesMax = std::max(stats_.trianglesMax, stats_.triangles);
+    ++stats_.frames;
+}
+
+}  // namespace lanehop

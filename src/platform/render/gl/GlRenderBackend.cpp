@@ -1,0 +1,373 @@
+#include "platform/render/gl/GlRenderBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "platform/engine/Debug.h"
+#include "platform/render/GpuReleaseQueue.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/GlShaderSource.h"
+
+namespace lanehop {
+
+namespace {
+constexpr std::size_t kInitialInstanceBytes = 4096 * sizeof(InstanceData);
+
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void Vec3Uniform(int loc, const Vector3& v) {
+    glUniform3f(loc, v.x, v.y, v.z);
+}
+void Vec4Uniform(int loc, const Vector4& v) {
+    glUniform4f(loc, v.x, v.y, v.z, v.w);
+}
+}  // namespace
+
+GlRenderBackend::GlRenderBackend()
+    : owner_(GpuReleaseQueue::NewOwner()), white_(Texture::Solid(Colors::white)) {}
+
+GlRenderBackend::~GlRenderBackend() {
+    Destroy();
+}
+
+bool GlRenderBackend::Init() {
+    es_ = !epoxy_is_desktop_gl();
+    if (!lit_.Build("lit", GlShaderSource::kLitVertex, GlShaderSource::kLitFragment, es_) ||
+        !sky_.Build("sky", GlShaderSource::kSkyVertex, GlShaderSource::kSkyFragment, es_) ||
+        !canvas_.Build("canvas", GlShaderSource::kCanvasVertex, GlShaderSource::kCanvasFragment, es_)) {
+        return false;
+    }
+    litU_ = LitUniforms{lit_.Uniform("uView"),         lit_.Uniform("uProjection"), lit_.Uniform("uBend"),
+                        lit_.Uniform("uTexTransform"), lit_.Uniform("uColor"),      lit_.Uniform("uTexture"),
+                        lit_.Uniform("uSunDirection"), lit_.Uniform("uSunColor"),   lit_.Uniform("uAmbient"),
+                        lit_.Uniform("uUnlit"),        lit_.Uniform("uFogColor"),   lit_.Uniform("uFog")};
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &canvasVao_);
+    glGenBuffers(1, &canvasVbo_);
+    glBindVertexArray(canvasVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(CanvasVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(CanvasVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(CanvasVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(CanvasVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(CanvasVertex, local)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(CanvasVertex, shape)));
+    glBindVertexArray(0);
+    glGenBuffers(1, &instanceVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    instanceCapacity_ = kInitialInstanceBytes;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    ready_ = true;
+    return true;
+}
+
+void GlRenderBackend::Destroy() {
+    for (GpuMesh& m : meshes_) {
+        if (!m.used) continue;
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (GpuTexture& t : textures_) {
+        if (t.used) glDeleteTextures(1, &t.id);
+    }
+    meshes_.clear();
+    textures_.clear();
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (canvasVao_) glDeleteVertexArrays(1, &canvasVao_);
+    if (canvasVbo_) glDeleteBuffers(1, &canvasVbo_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    emptyVao_ = canvasVao_ = canvasVbo_ = instanceVbo_ = 0;
+    ready_ = false;
+}
+
+void GlRenderBackend::ReleaseQueued() {
+    GpuReleaseQueue::Take(GpuReleaseQueue::Kind::Mesh, owner_, released_);
+    for (int slot : released_) {
+        GpuMesh& m = meshes_[static_cast<std::size_t>(slot)];
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+        m = GpuMesh{};
+    }
+    GpuReleaseQueue::Take(GpuReleaseQueue::Kind::Texture, owner_, released_);
+    for (int slot : released_) {
+        GpuTexture& t = textures_[static_cast<std::size_t>(slot)];
+        glDeleteTextures(1, &t.id);
+        t = GpuTexture{};
+    }
+}
+
+unsigned GlRenderBackend::MeshVao(const Mesh& mesh) {
+    if (mesh.gpu.owner != owner_ || mesh.gpu.slot < 0) {
+        auto it = std::find_if(meshes_.begin(), meshes_.end(), [](const GpuMesh& m) { return !m.used; });
+        if (it == meshes_.end()) it = meshes_.insert(meshes_.end(), GpuMesh{});
+        it->used = true;
+        glGenVertexArrays(1, &it->vao);
+        glGenBuffers(1, &it->vbo);
+        glGenBuffers(1, &it->ibo);
+        mesh.gpu = GpuHandle{owner_, static_cast<int>(it - meshes_.begin()), 0};
+    }
+    GpuMesh& gpu = meshes_[static_cast<std::size_t>(mesh.gpu.slot)];
+    if (mesh.gpu.uploadedVersion != mesh.version()) {
+        UploadMesh(mesh, gpu);
+        mesh.gpu.uploadedVersion = mesh.version();
+    }
+    return gpu.vao;
+}
+
+void GlRenderBackend::UploadMesh(const Mesh& mesh, GpuMesh& gpu) {
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, uv)));
+    for (GLuint i = 4; i <= 8; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(0);
+}
+
+unsigned GlRenderBackend::TextureId(const Texture* texture) {
+    const Texture& t = texture ? *texture : *white_;
+    if (t.gpu.owner != owner_ || t.gpu.slot < 0) {
+        auto it =
+            std::find_if(textures_.begin(), textures_.end(), [](const GpuTexture& g) { return !g.used; });
+        if (it == textures_.end()) it = textures_.insert(textures_.end(), GpuTexture{});
+        it->used = true;
+        glGenTextures(1, &it->id);
+        t.gpu = GpuHandle{owner_, static_cast<int>(it - textures_.begin()), 0};
+    }
+    const unsigned id = textures_[static_cast<std::size_t>(t.gpu.slot)].id;
+    if (t.gpu.uploadedVersion != t.version()) {
+        UploadTexture(t, id);
+        t.gpu.uploadedVersion = t.version();
+    }
+    return id;
+}
+
+void GlRenderBackend::UploadTexture(const Texture& t, unsigned id) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.pixels().data());
+    const bool nearest = t.filter == Texture::Filter::Nearest;
+    const GLint mag = nearest ? GL_NEAREST : GL_LINEAR;
+    GLint min = mag;
+    if (t.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        min = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    const GLint wrap = t.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GlRenderBackend::OnBeginFrame(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    if (!ready_) return;
+    ReleaseQueued();
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Orphaning the instance buffer once a frame lets the driver keep drawing last frame's data.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    instanceOffset_ = 0;
+}
+
+void GlRenderBackend::OnBeginCamera(const CameraState& camera, const SceneLighting& lighting) {
+    camera_ = camera;
+    lighting_ = lighting;
+    if (!ready_) return;
+    const Color& c = camera.clearColor;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear((camera.clearColorBuffer ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
+    SetLitFrameUniforms();
+}
+
+void GlRenderBackend::SetLitFrameUniforms() {
+    lit_.Use();
+    glUniformMatrix4fv(litU_.view, 1, GL_FALSE, &camera_.view[0][0]);
+    glUniformMatrix4fv(litU_.projection, 1, GL_FALSE, &camera_.projection[0][0]);
+    glUniform2f(litU_.bend, lighting_.bend.x, lighting_.bend.y);
+    Vec3Uniform(litU_.sunDirection, lighting_.sunDirection);
+    Vec3Uniform(litU_.sunColor, Vector3(lighting_.sunColor));
+    Vec3Uniform(litU_.ambient, Vector3(lighting_.ambient));
+    Vec3Uniform(litU_.fogColor, Vector3(lighting_.fogColor));
+    glUniform1i(litU_.texture, 0);
+}
+
+void GlRenderBackend::OnDrawSky(const Material& sky) {
+    if (!ready_) return;
+    sky_.Use();
+    const Matrix4x4 rotation = glm::inverse(Matrix4x4(glm::mat3(camera_.view)));
+    glUniformMatrix4fv(sky_.Uniform("uCameraRotation"), 1, GL_FALSE, &rotation[0][0]);
+    glUniform2f(sky_.Uniform("uTanHalfFov"), 1.0f / camera_.projection[0][0],
+                1.0f / camera_.projection[1][1]);
+    Vec3Uniform(sky_.Uniform("uTop"), Vector3(sky.GetColor("_SkyTop", sky.color)));
+    Vec3Uniform(sky_.Uniform("uHorizon"), Vector3(sky.GetColor("_SkyHorizon", sky.color)));
+    Vec3Uniform(sky_.Uniform("uBottom"), Vector3(sky.GetColor("_SkyBottom", sky.color)));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    SetLitFrameUniforms();
+}
+
+void GlRenderBackend::SetMaterialState(const Material& m) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (m.cullBack) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);  // the meshes' front faces wind clockwise in this left-handed view
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    if (m.transparent()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    Vec4Uniform(litU_.color, m.color);
+    const Vector2 offset = m.GetTextureOffset("_MainTex"), scale = m.GetTextureScale("_MainTex");
+    glUniform4f(litU_.texTransform, offset.x, offset.y, scale.x, scale.y);
+    glUniform1f(litU_.unlit, m.unlit ? 1.0f : 0.0f);
+    const bool fog = lighting_.fog && m.fog;
+    glUniform3f(litU_.fog, fog ? 1.0f : 0.0f, lighting_.fogStart, lighting_.fogEnd);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureId(m.mainTexture.get()));
+}
+
+void GlRenderBackend::StreamInstances(std::span<const InstanceData> items) {
+    const std::size_t bytes = items.size_bytes();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    if (instanceOffset_ + bytes > instanceCapacity_) {
+        // Grows to the largest frame seen, so steady frames never reallocate.
+        instanceCapacity_ = std::max(instanceCapacity_ * 2, bytes);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+        instanceOffset_ = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(instanceOffset_), static_cast<GLsizeiptr>(bytes),
+                    items.data());
+    const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+    for (GLuint col = 0; col < 4; ++col) {
+        glVertexAttribPointer(
+            4 + col, 4, GL_FLOAT, GL_FALSE, stride,
+            Offset(instanceOffset_ + offsetof(InstanceData, model) + col * sizeof(Vector4)));
+    }
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                          Offset(instanceOffset_ + offsetof(InstanceData, color)));
+    instanceOffset_ += bytes;
+}
+
+void GlRenderBackend::OnDrawInstanced(const Mesh& mesh, int subMesh, const Material& material,
+                                      std::span<const InstanceData> items) {
+    if (!ready_) return;
+    lit_.Use();
+    SetMaterialState(material);
+    glBindVertexArray(MeshVao(mesh));
+    StreamInstances(items);
+    const Mesh::SubMesh part = mesh.subMesh(subMesh);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                            Offset(part.firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(items.size()));
+    glBindVertexArray(0);
+}
+
+void GlRenderBackend::OnDrawCanvas(std::span<const CanvasVertex> vertices,
+                                   std::span<const CanvasBatch> batches) {
+    if (!ready_ || vertices.empty()) return;
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    canvas_.Use();
+    glUniform2f(canvas_.Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+    glUniform1i(canvas_.Uniform("uTexture"), 0);
+    glBindVertexArray(canvasVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
+    canvasCapacity_ = std::max(canvasCapacity_, vertices.size_bytes());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+    glActiveTexture(GL_TEXTURE0);
+    for (const CanvasBatch& b : batches) {
+        if (b.vertexCount == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderBackend::OnEndFrame() {
+    if (!ready_ || loggedError_) return;
+    const GLenum err = glGetError();
+    if (err != GL_NO_ERROR) {
+        Debug::Log("OpenGL reported error " + std::to_string(err) + " during a frame");
+        loggedError_ = true;
+    }
+}
+
+bool GlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (!ready_) return false;
+    width = width_;
+    height = height_;
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    rgba.resize(row * height_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL rows run bottom up; images are stored top row first.
+    std::vector<std::uint8_t> swap(row);
+    for (int y = 0; y < height_ / 2; ++y) {
+        std::uint8_t* a = &rgba[static_cast<std::size_t>(y) * row];
+        std::uint8_t* b = &rgba[static_cast<std::size_t>(height_ - 1 - y) * row];
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+}  // namespace lanehop

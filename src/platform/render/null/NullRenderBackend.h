@@ -1,0 +1,29 @@
+// NullRenderBackend: draws nothing; the headless host and tests use it to run and count frames.
+#pragma once
+
+#include "platform/render/RenderBackend.h"
+
+namespace lanehop {
+
+class NullRenderBackend final : public RenderBackend {
+public:
+    const char* name() const override { return "null"; }
+    // Size of the last frame it was asked for.
+    int frameWidth() const { return width_; }
+    int frameHeight() const { return height_; }
+
+protected:
+    void OnBeginFrame(int width, int height) override;
+    void OnBeginCamera(const CameraState& camera, const SceneLighting& lighting) override;
+    void OnDrawSky(const Material& sky) override;
+    void OnDrawInstanced(const Mesh& mesh, int subMesh, const Material& material,
+                         std::span<const InstanceData> items) override;
+    void OnDrawCanvas(std::span<const CanvasVertex> vertices, std::span<const CanvasBatch> batches) override;
+    void OnEndFrame() override;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace lanehop

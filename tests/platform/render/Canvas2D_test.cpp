@@ -1,0 +1,125 @@
+#include "platform/render/Canvas2D.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/Texture.h"
+
+namespace lanehop::test {
+namespace {
+
+class Canvas2DTest : public ::testing::Test {
+protected:
+    Canvas2D canvas;
+    float Area() const {
+        float area = 0.0f;
+        const auto v = canvas.vertices();
+        for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+            const Vector2 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+        }
+        return area;
+    }
+};
+
+TEST_F(Canvas2DTest, TextWidthsGrowWithLengthAndSize) {
+    if (!canvas.hasFont()) GTEST_SKIP() << "fontconfig found no sans font";
+    const Vector2 one = canvas.MeasureText("W", 20);
+    const Vector2 word = canvas.MeasureText("Lanehop", 20);
+    const Vector2 big = canvas.MeasureText("Lanehop", 40);
+    EXPECT_GT(one.x, 8.0f);
+    EXPECT_LT(one.x, 30.0f);
+    EXPECT_GT(word.x, 4 * one.x * 0.5f);
+    EXPECT_NEAR(big.x / word.x, 2.0f, 0.25f);
+    EXPECT_GT(word.y, 18.0f);
+    EXPECT_LT(word.y, 32.0f);
+    const Vector2 twoLines = canvas.MeasureText("Lanehop\nrun", 20);
+    EXPECT_FLOAT_EQ(twoLines.x, word.x) << "the widest line";
+    EXPECT_FLOAT_EQ(twoLines.y, 2 * word.y);
+    EXPECT_FLOAT_EQ(canvas.MeasureText("", 20).x, 0.0f);
+    EXPECT_GT(canvas.MeasureText("Zürich €", 20).x, canvas.MeasureText("Zurich", 20).x) << "UTF-8 is decoded";
+}
+
+TEST_F(Canvas2DTest, AlignmentMovesTextAroundItsAnchor) {
+    if (!canvas.hasFont()) GTEST_SKIP() << "fontconfig found no sans font";
+    const float width = canvas.MeasureText("Score", 24).x;
+    auto leftmost = [&](TextAlign align) {
+        canvas.Clear();
+        canvas.DrawText("Score", Vector2(200, 100), TextStyle{24, Colors::white, align});
+        float x = 1e9f;
+        for (const CanvasVertex& v : canvas.vertices()) x = std::min(x, v.position.x);
+        return x;
+    };
+    EXPECT_NEAR(leftmost(TextAlign::Left), 200.0f, 3.0f);
+    EXPECT_NEAR(leftmost(TextAlign::Center), 200.0f - width / 2, 3.0f);
+    EXPECT_NEAR(leftmost(TextAlign::Right), 200.0f - width, 3.0f);
+}
+
+TEST_F(Canvas2DTest, FillAmountCoversThatShareOfTheRectangle) {
+    // Radial fill is by angle, so a square's area share equals the amount at eighths of a turn.
+    const struct {
+        FillMethod method;
+        float amount;
+        bool reverse;
+    } cases[] = {
+        {FillMethod::Horizontal, 0.0f, false}, {FillMethod::Horizontal, 0.3f, false},
+        {FillMethod::Horizontal, 1.0f, true},  {FillMethod::Vertical, 0.5f, false},
+        {FillMethod::Vertical, 0.9f, true},    {FillMethod::Radial360, 0.125f, false},
+        {FillMethod::Radial360, 0.5f, true},   {FillMethod::Radial360, 0.875f, false},
+        {FillMethod::Radial360, 1.0f, false},  {FillMethod::Radial360, 1.5f, false},
+    };
+    const ScreenRect square{10, 20, 60, 60};
+    for (const auto& c : cases) {
+        canvas.Clear();
+        canvas.DrawFilled(square, nullptr, Colors::white, c.method, c.amount, c.reverse);
+        EXPECT_NEAR(Area(), std::min(c.amount, 1.0f) * 3600.0f, 1.0f)
+            << "method " << static_cast<int>(c.method) << " amount " << c.amount;
+    }
+}
+
+TEST_F(Canvas2DTest, FillsStartFromTheirDocumentedEdge) {
+    auto extent = [&](FillMethod m, bool reverse) {
+        canvas.Clear();
+        canvas.DrawFilled(ScreenRect{0, 0, 100, 100}, nullptr, Colors::white, m, 0.25f, reverse);
+        Vector2 lo(1e9f), hi(-1e9f);
+        for (const CanvasVertex& v : canvas.vertices()) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        return std::pair(lo, hi);
+    };
+    const struct {
+        FillMethod method;
+        bool reverse;
+        Vector2 lo, hi;
+    } cases[] = {
+        {FillMethod::Horizontal, false, {0, 0}, {25, 100}},
+        {FillMethod::Horizontal, true, {75, 0}, {100, 100}},
+        {FillMethod::Vertical, false, {0, 0}, {100, 25}},
+        // A quarter clockwise from the top is the top-right quadrant; reversed, the top-left.
+        {FillMethod::Radial360, false, {50, 50}, {100, 100}},
+        {FillMethod::Radial360, true, {0, 50}, {50, 100}},
+    };
+    for (const auto& c : cases) {
+        const auto [lo, hi] = extent(c.method, c.reverse);
+        EXPECT_LT(glm::length(lo - c.lo) + glm::length(hi - c.hi), 1e-3f)
+            << "method " << static_cast<int>(c.method) << (c.reverse ? " reversed" : "");
+    }
+}
+
+TEST_F(Canvas2DTest, ShapesAndTextShareOneBatchUntilATextureChanges) {
+    Texture icon(4, 4);
+    canvas.FillRect(ScreenRect{0, 0, 10, 10}, Colors::red);
+    canvas.FillRoundedRect(ScreenRect{0, 0, 50, 20}, 8, Colors::white);
+    canvas.DrawText("ok", Vector2(5, 5), TextStyle{});
+    canvas.DrawTexture(ScreenRect{0, 0, 16, 16}, icon);
+    canvas.FillRect(ScreenRect{0, 0, 10, 10}, Colors::red);
+    ASSERT_EQ(canvas.batches().size(), 3u);
+    EXPECT_EQ(canvas.batches()[1].texture, &icon);
+    EXPECT_EQ(canvas.batches()[0].texture, &canvas.atlasTexture());
+    canvas.Clear();
+    EXPECT_TRUE(canvas.vertices().empty());
+    EXPECT_TRUE(canvas.batches().empty());
+}
+
+}  // namespace
+}  // namespace lanehop::test

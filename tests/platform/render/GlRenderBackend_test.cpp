@@ -1,0 +1,246 @@
+#include "platform/render/gl/GlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/ImageFile.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Shader.h"
+#include "platform/render/gl/GlContext.h"
+#include "support/EngineFixture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define LANEHOP_LSAN_DISABLE() __lsan_disable()
+#define LANEHOP_LSAN_ENABLE() __lsan_enable()
+#else
+#define LANEHOP_LSAN_DISABLE()
+#define LANEHOP_LSAN_ENABLE()
+#endif
+
+namespace lanehop::test {
+namespace {
+
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
+
+// Runs where a display or SDL's offscreen driver gives a GL context; skips elsewhere.
+class GlRenderTest : public EngineFixture {
+protected:
+    virtual bool PreferEs() const { return false; }
+    void SetUp() override {
+        EngineFixture::SetUp();
+        // The software GL driver's shader compiler keeps allocations the leak checker cannot trace back;
+        // memory errors are still caught, only leak reports of this thread are held back meanwhile.
+        LANEHOP_LSAN_DISABLE();
+        if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+        GlContext::PrepareWindow();
+        window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
+        if (!context.Create(window, PreferEs())) GTEST_SKIP() << "no GL context";
+        if (context.isEs() != PreferEs())
+            GTEST_SKIP() << "this profile is not offered: " << context.description();
+        auto gl = std::make_unique<GlRenderBackend>();
+        ASSERT_TRUE(gl->Init()) << "shaders must compile on " << context.description();
+        backend = gl.get();
+        system = std::make_unique<RenderSystem>(std::move(gl));
+        GameLoop::AddSystem(system.get());
+        Screen::width = kWidth;
+        Screen::height = kHeight;
+        RenderSettings::Reset();
+        Shader::ClearGlobals();
+    }
+    void TearDown() override {
+        World::DestroyAll();
+        GameLoop::ClearSystems();
+        system.reset();  // frees GL objects while the context is current
+        context.Destroy();
+        if (window) SDL_DestroyWindow(window);
+        // Video stays up for the process: unloading the GL driver would strand its allocations, which the
+        // leak checker then reports against an unknown module.
+        RenderSettings::Reset();
+        Shader::ClearGlobals();
+        EngineFixture::TearDown();
+        LANEHOP_LSAN_ENABLE();
+    }
+
+    Camera& MakeCamera(const Vector3& position, const Vector3& euler) {
+        GameObject* go = GameObject::Create("Main Camera");
+        go->tag = "MainCamera";
+        go->transform().SetPosition(position);
+        go->transform().SetEulerAngles(euler);
+        Camera& cam = go->AddComponent<Camera>();
+        cam.clearFlags = Camera::ClearFlags::SolidColor;
+        cam.backgroundColor = Colors::black;
+        return cam;
+    }
+    MeshRenderer& Place(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
+                        const Vector3& position, const char* name = "Thing") {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition(position);
+        return go->AddComponent<MeshRenderer>(mesh, material);
+    }
+    std::vector<std::uint8_t> Capture() {
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(backend->ReadPixels(rgba, w, h));
+        EXPECT_EQ(w, kWidth);
+        EXPECT_EQ(h, kHeight);
+        return rgba;
+    }
+    static Color PixelAt(const std::vector<std::uint8_t>& rgba, int x, int yFromTop) {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(yFromTop) * kWidth + x) * 4];
+        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f);
+    }
+    // Saves the frame where LANEHOP_SNAPSHOT_DIR asks for it, to look at by eye.
+    static void MaybeSave(const std::vector<std::uint8_t>& rgba, const char* name) {
+        if (const char* dir = std::getenv("LANEHOP_SNAPSHOT_DIR")) {
+            ImageFile::SavePng(std::string(dir) + "/" + name, rgba, kWidth, kHeight);
+        }
+    }
+
+    SDL_Window* window = nullptr;
+    GlContext context;
+    GlRenderBackend* backend = nullptr;
+    std::unique_ptr<RenderSystem> system;
+};
+
+TEST_F(GlRenderTest, CubeInFrontOfTheCameraCoversTheCentrePixel) {
+    MakeCamera(Vector3(0, 0, -5), Vector3(0));
+    Place(Mesh::Box(Vector3(2.0f)), std::make_shared<Material>(Colors::FromHex(0x40C040)), Vector3(0));
+    Frames(1);
+    const auto rgba = Capture();
+    const Color centre = PixelAt(rgba, kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.g, 0.2f) << "the lit cube, not the black clear colour";
+    EXPECT_EQ(PixelAt(rgba, 2, 2), Colors::black);
+    EXPECT_EQ(system->stats().drawCalls, 1);
+    EXPECT_EQ(system->stats().triangles, 12);
+}
+
+TEST_F(GlRenderTest, PositiveXIsOnTheRightAndUpIsUp) {
+    MakeCamera(Vector3(0, 0, -10), Vector3(0));
+    auto cube = Mesh::Box(Vector3(1.5f));
+    auto red = std::make_shared<Material>(Colors::red), blue = std::make_shared<Material>(Colors::blue);
+    red->unlit = blue->unlit = true;
+    Place(cube, red, Vector3(2.5f, 0, 0));
+    Place(cube, blue, Vector3(0, 3, 0));
+    Frames(1);
+    const auto rgba = Capture();
+    MaybeSave(rgba, "axes.png");
+    const Camera& cam = *Camera::main();
+    const Vector3 right = cam.WorldToScreenPoint(Vector3(2.5f, 0, 0));
+    const Vector3 up = cam.WorldToScreenPoint(Vector3(0, 3, 0));
+    EXPECT_GT(right.x, kWidth / 2.0f);
+    EXPECT_GT(up.y, kHeight / 2.0f);
+    // Screen points count from the bottom; image rows from the top.
+    EXPECT_GT(PixelAt(rgba, static_cast<int>(right.x), kHeight - 1 - static_cast<int>(right.y)).r, 0.9f);
+    EXPECT_GT(PixelAt(rgba, static_cast<int>(up.x), kHeight - 1 - static_cast<int>(up.y)).b, 0.9f);
+    EXPECT_EQ(PixelAt(rgba, kWidth - 1 - static_cast<int>(right.x), kHeight - 1 - static_cast<int>(right.y)),
+              Colors::black);
+}
+
+// The same shaders on OpenGL ES 3.0 (Mesa checks the ES 3.00 rules with MESA_GLES_VERSION_OVERRIDE=3.0).
+class GlesRenderTest : public GlRenderTest {
+protected:
+    bool PreferEs() const override { return true; }
+};
+
+TEST_F(GlesRenderTest, CubeInFrontOfTheCameraCoversTheCentrePixel) {
+    MakeCamera(Vector3(0, 0, -5), Vector3(0));
+    Place(Mesh::Box(Vector3(2.0f)), std::make_shared<Material>(Colors::FromHex(0x40C040)), Vector3(0));
+    system->canvas().FillRoundedRect(ScreenRect{0, 0, 40, 40}, 10, Colors::red);
+    RenderSettings::skybox = Material::Sky(Colors::blue, Colors::white, Colors::green);
+    Camera::main()->clearFlags = Camera::ClearFlags::Skybox;
+    Frames(1);
+    const auto rgba = Capture();
+    EXPECT_GT(PixelAt(rgba, kWidth / 2, kHeight / 2).g, 0.2f);
+    EXPECT_GT(PixelAt(rgba, 20, kHeight - 20).r, 0.9f) << "the canvas draws on ES too";
+    EXPECT_EQ(system->stats().drawCalls, 3);
+}
+
+// The look of the game's world: sky, fog, bend, low-poly props, particles and the 2D layer.
+TEST_F(GlRenderTest, ShowcaseSceneDrawsSkyWorldAndCanvas) {
+    Camera& cam = MakeCamera(Vector3(0, 3.8f, -6.0f), Vector3(20, 0, 0));
+    cam.clearFlags = Camera::ClearFlags::Skybox;
+    cam.farClipPlane = 300.0f;
+    RenderSettings::skybox =
+        Material::Sky(Colors::FromHex(0x4FA3E8), Colors::FromHex(0xCDEBF7), Colors::FromHex(0x9FB8A0));
+    RenderSettings::fogColor = Colors::FromHex(0xCDEBF7);
+    Shader::SetGlobalVector("_Offset", Vector4(18, -12, 0, 0));
+
+    auto track = std::make_shared<Material>(Colors::white);
+    track->mainTexture = Texture::Stripes(64, 8, Colors::FromHex(0x9C8E7E), Colors::FromHex(0x8A7D6E));
+    track->SetTextureScale("_MainTex", Vector2(1, 2));
+    // Ground in 10-unit blocks, as the track is built, so the bend has vertices to move.
+    auto roadPiece = Mesh::Box(Vector3(9, 0.5f, 10));
+    auto grassPiece = Mesh::Plane(Vector2(60, 10), Colors::white, 6);
+    auto grass = std::make_shared<Material>(Colors::FromHex(0x6DBE58));
+    for (int i = 0; i < 32; ++i) {
+        Place(roadPiece, track, Vector3(0, -0.25f, -5.0f + i * 10.0f), "Road");
+        Place(grassPiece, grass, Vector3(0, -0.3f, -5.0f + i * 10.0f), "Grass");
+    }
+    auto cone = Mesh::Cone(1.2f, 3.0f, 7, Colors::FromHex(0x3F8F3A));
+    auto trunk = Mesh::Cylinder(0.25f, 1.0f, 6, Colors::FromHex(0x7A5233));
+    const Mesh::Part treeParts[] = {
+        {trunk.get(), glm::translate(Matrix4x4(1), Vector3(0, 0.5f, 0)), Colors::white},
+        {cone.get(), glm::translate(Matrix4x4(1), Vector3(0, 2.4f, 0)), Colors::white}};
+    auto tree = Mesh::Merge(treeParts);
+    auto plain = std::make_shared<Material>(Colors::white);
+    for (int i = 0; i < 40; ++i) {
+        Place(tree, plain, Vector3(i % 2 ? 7.5f : -7.5f, 0, 4.0f + i * 7.0f), "Tree");
+    }
+    auto coin = Mesh::Torus(0.45f, 0.14f, 12, 5);
+    auto gold = std::make_shared<Material>(Colors::FromHex(0xFFC93C));
+    for (int i = 0; i < 12; ++i) {
+        MeshRenderer& r = Place(coin, gold, Vector3(3.0f, 0.8f, 6.0f + i * 2.5f), "Coin");
+        r.transform().SetEulerAngles(Vector3(90, 0, 0));
+    }
+    Place(Mesh::RoundedBox(Vector3(1.6f, 1.6f, 1.6f), 0.3f),
+          std::make_shared<Material>(Colors::FromHex(0xE0605A)), Vector3(-3, 0.8f, 10), "Barrel");
+    Place(Mesh::Sphere(0.9f, 1), std::make_shared<Material>(Colors::FromHex(0xF2F2F2)), Vector3(0, 0.9f, 4),
+          "Bunny");
+    auto& sparks = GameObject::Create("Sparkle")->AddComponent<ParticleSystem>(64);
+    sparks.transform().SetPosition(Vector3(3.0f, 1.0f, 6.0f));
+    sparks.ApplyPreset(ParticlePreset::CoinSparkle);
+    sparks.Play();
+
+    struct Hud : CanvasPainter {
+        void Paint(Canvas2D& c) override {
+            c.FillRoundedRect(ScreenRect{10, kHeight - 50.0f, 150, 40}, 12, Color(0, 0, 0, 0.45f));
+            c.DrawText("1234 m", Vector2(20, kHeight - 30.0f),
+                       TextStyle{22, Colors::white, TextAlign::Left, TextVAlign::Middle, FontStyle::Bold});
+            c.DrawFilled(ScreenRect{10, 20, 150, 14}, nullptr, Colors::FromHex(0x3CC8FF),
+                         FillMethod::Horizontal, 0.6f);
+            c.DrawFilled(ScreenRect{kWidth - 60.0f, 14, 44, 44}, nullptr, Colors::FromHex(0xFFC93C),
+                         FillMethod::Radial360, 0.7f);
+            c.DrawText("Lanehop", Vector2(kWidth / 2.0f, kHeight / 2.0f + 60),
+                       TextStyle{30, Colors::white, TextAlign::Center, TextVAlign::Middle, FontStyle::Bold});
+        }
+    } hud;
+    system->AddPainter(&hud);
+    const auto started = std::chrono::steady_clock::now();
+    Frames(10);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const auto rgba = Capture();
+    system->RemovePainter(&hud);
+    MaybeSave(rgba, "showcase.png");
+    RecordProperty("fps", std::to_string(10.0 / seconds));
+    RecordProperty("draw_calls", std::to_string(system->stats().drawCalls));
+    const Color skyPixel = PixelAt(rgba, kWidth / 2, 4);
+    EXPECT_GT(skyPixel.b, skyPixel.r) << "a blue sky at the top";
+    EXPECT_LE(system->stats().drawCalls, 12) << "each mesh and material pair draws once";
+}
+
+}  // namespace
+}  // namespace lanehop::test

@@ -1,0 +1,237 @@
+#include "platform/render/RenderSystem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "support/EngineFixture.h"
+
+namespace lanehop::test {
+namespace {
+
+// Counts the visibility callbacks its object receives.
+struct VisibilityProbe : Component {
+    int becameVisible = 0;
+    int becameInvisible = 0;
+    void OnBecameVisible() override { ++becameVisible; }
+    void OnBecameInvisible() override { ++becameInvisible; }
+};
+
+// The culling fix: a wide view while culling, the normal one while drawing.
+struct CullFixer : Component {
+    float originalValue = 0.0f;
+    float fovSeenAtRender = 0.0f;
+    void Start() override { originalValue = GetComponent<Camera>()->fieldOfView; }
+    void OnPreCull() override { GetComponent<Camera>()->fieldOfView = 179.0f; }
+    void OnPreRender() override {
+        GetComponent<Camera>()->fieldOfView = originalValue;
+        fovSeenAtRender = originalValue;
+    }
+};
+
+class RenderSystemTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::width = 540;
+        Screen::height = 960;
+        RenderSettings::Reset();
+        system = std::make_unique<RenderSystem>();
+        GameLoop::AddSystem(system.get());
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        system.reset();
+    }
+    static Camera& MakeCamera(const char* name, const Vector3& position, const Vector3& euler = Vector3(0)) {
+        GameObject* go = GameObject::Create(name);
+        go->tag = "MainCamera";
+        go->transform().SetPosition(position);
+        go->transform().SetEulerAngles(euler);
+        Camera& cam = go->AddComponent<Camera>();
+        cam.clearFlags = Camera::ClearFlags::SolidColor;
+        return cam;
+    }
+    static MeshRenderer& MakeRenderer(const std::shared_ptr<Mesh>& mesh,
+                                      const std::shared_ptr<Material>& material, const Vector3& position) {
+        GameObject* go = GameObject::Create("Thing");
+        go->transform().SetPosition(position);
+        return go->AddComponent<MeshRenderer>(mesh, material);
+    }
+
+    std::unique_ptr<RenderSystem> system;
+    std::shared_ptr<Mesh> cube = Mesh::Box(Vector3(1.0f));
+    std::shared_ptr<Material> material = std::make_shared<Material>(Colors::white);
+};
+
+TEST_F(RenderSystemTest, EnteringAndLeavingTheViewCallsBackOnceEach) {
+    MakeCamera("Main Camera", Vector3(0));
+    MeshRenderer& r = MakeRenderer(cube, material, Vector3(0, 0, -20));  // behind the camera
+    auto& probe = r.gameObject().AddComponent<VisibilityProbe>();
+    Frames(3);
+    EXPECT_EQ(probe.becameVisible, 0);
+    EXPECT_FALSE(r.isVisible());
+    r.transform().SetPosition(Vector3(0, 0, 20));
+    Frames(3);
+    EXPECT_EQ(probe.becameVisible, 1);
+    EXPECT_TRUE(r.isVisible());
+    r.transform().SetPosition(Vector3(0, 0, -20));
+    Frames(3);
+    EXPECT_EQ(probe.becameVisible, 1);
+    EXPECT_EQ(probe.becameInvisible, 1);
+    EXPECT_FALSE(r.isVisible());
+}
+
+TEST_F(RenderSystemTest, InvisibleOnlyAfterLeavingEveryCamera) {
+    MakeCamera("Forward", Vector3(0));
+    MakeCamera("Backward", Vector3(0), Vector3(0, 180, 0));
+    MeshRenderer& r = MakeRenderer(cube, material, Vector3(0, 0, 20));
+    auto& probe = r.gameObject().AddComponent<VisibilityProbe>();
+    Frames(1);
+    ASSERT_EQ(probe.becameVisible, 1);
+    r.transform().SetPosition(Vector3(0, 0, -20));  // from the first camera's view into the second's
+    Frames(2);
+    EXPECT_EQ(probe.becameVisible, 1);
+    EXPECT_EQ(probe.becameInvisible, 0);
+    r.transform().SetPosition(Vector3(500, 0, 0));  // beside both
+    Frames(2);
+    EXPECT_EQ(probe.becameInvisible, 1);
+}
+
+TEST_F(RenderSystemTest, DisablingOrDeactivatingAVisibleRendererMakesItInvisible) {
+    MakeCamera("Main Camera", Vector3(0));
+    MeshRenderer& r = MakeRenderer(cube, material, Vector3(0, 0, 10));
+    auto& probe = r.gameObject().AddComponent<VisibilityProbe>();
+    Frames(1);
+    r.setEnabled(false);
+    Frames(1);
+    EXPECT_EQ(probe.becameInvisible, 1);
+    r.setEnabled(true);
+    Frames(1);
+    EXPECT_EQ(probe.becameVisible, 2);
+    r.gameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(probe.becameInvisible, 2);
+}
+
+TEST_F(RenderSystemTest, PreCullHookWideningTheViewKeepsAnObjectAtTheSideVisible) {
+    Camera& cam = MakeCamera("Main Camera", Vector3(0));
+    // 10 ahead and 12 aside: outside a 60 degree view in portrait, inside a 179 degree one.
+    MeshRenderer& r = MakeRenderer(cube, material, Vector3(12, 0, 10));
+    auto& probe = r.gameObject().AddComponent<VisibilityProbe>();
+    Frames(1);
+    EXPECT_FALSE(r.isVisible()) << "without the fix the side object is culled";
+    auto& fixer = cam.gameObject().AddComponent<CullFixer>();
+    Frames(2);
+    EXPECT_TRUE(r.isVisible());
+    EXPECT_EQ(probe.becameVisible, 1);
+    EXPECT_FLOAT_EQ(cam.fieldOfView, 60.0f) << "drawing and game code see the normal view";
+    EXPECT_FLOAT_EQ(fixer.fovSeenAtRender, 60.0f);
+}
+
+TEST_F(RenderSystemTest, CallbacksReachEveryComponentOfTheObjectAndSurviveDestroyingInTheHandler) {
+    MakeCamera("Main Camera", Vector3(0));
+    MeshRenderer& r = MakeRenderer(cube, material, Vector3(0, 0, 10));
+    // Counts outside the components, which are freed with their object at the end of the frame.
+    struct Counter : Component {
+        int* seen = nullptr;
+        void OnBecameVisible() override { ++*seen; }
+    };
+    struct DestroyWhenSeen : Component {
+        void OnBecameVisible() override { Object::Destroy(&gameObject()); }
+    };
+    int before = 0, after = 0;
+    r.gameObject().AddComponent<Counter>().seen = &before;
+    r.gameObject().AddComponent<DestroyWhenSeen>();
+    r.gameObject().AddComponent<Counter>().seen = &after;
+    Frames(2);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(MeshRenderer::All().empty()) << "the destroyed renderer left the registry";
+}
+
+TEST_F(RenderSystemTest, RenderersSharingMeshAndMaterialDrawInOneCall) {
+    MakeCamera("Main Camera", Vector3(0, 0, -10));
+    for (int i = 0; i < 50; ++i) MakeRenderer(cube, material, Vector3((i % 10) - 5.0f, (i / 10) - 2.0f, 20));
+    Frames(1);
+    EXPECT_EQ(system->stats().drawCalls, 1);
+    EXPECT_EQ(system->stats().instances, 50);
+    EXPECT_EQ(system->stats().triangles, 50 * 12);
+}
+
+TEST_F(RenderSystemTest, DifferentMaterialsOrMeshesDrawSeparately) {
+    MakeCamera("Main Camera", Vector3(0, 0, -10));
+    auto red = std::make_shared<Material>(Colors::red);
+    auto glass = std::make_shared<Material>(Colors::white);
+    glass->SetTransparent(true);
+    auto sphere = Mesh::Sphere(0.5f, 1);
+    const struct {
+        std::shared_ptr<Mesh> mesh;
+        std::shared_ptr<Material> material;
+    } kinds[] = {{cube, material}, {cube, red}, {sphere, material}, {cube, glass}};
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 4; ++k)
+            MakeRenderer(kinds[k].mesh, kinds[k].material, Vector3(k - 2.0f, round, 20));
+    }
+    Frames(1);
+    EXPECT_EQ(system->stats().drawCalls, 4);
+    EXPECT_EQ(system->stats().instances, 12);
+    EXPECT_EQ(system->stats().drawCallsMax, 4);
+}
+
+TEST_F(RenderSystemTest, SkyAndParticlesAndCanvasAreCounted) {
+    Camera& cam = MakeCamera("Main Camera", Vector3(0));
+    cam.clearFlags = Camera::ClearFlags::Skybox;
+    RenderSettings::skybox = Material::Sky(Colors::blue, Colors::white, Colors::green);
+    auto& ps = GameObject::Create("Sparkle")->AddComponent<ParticleSystem>(32);
+    ps.transform().SetPosition(Vector3(0, 0, 5));
+    ps.ApplyPreset(ParticlePreset::CoinSparkle);
+    ps.Play();
+    system->canvas().FillRect(ScreenRect{0, 0, 10, 10}, Colors::red);
+    Frames(1);
+    // Sky, one call for every particle, one canvas batch.
+    EXPECT_EQ(system->stats().drawCalls, 3);
+    EXPECT_EQ(system->stats().instances, ps.particleCount());
+    Frames(60);
+    EXPECT_EQ(ps.particleCount(), 0) << "sparks die after their lifetime";
+    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_EQ(system->stats().drawCalls, 1);
+    EXPECT_EQ(system->stats().drawCallsMax, 3);
+}
+
+TEST_F(RenderSystemTest, MainCameraIsTheFirstEnabledOneTaggedMainCamera) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    GameObject* other = GameObject::Create("Other");
+    other->AddComponent<Camera>();
+    Camera& first = MakeCamera("First", Vector3(0));
+    Camera& second = MakeCamera("Second", Vector3(0));
+    EXPECT_EQ(Camera::main(), &first);
+    first.setEnabled(false);
+    EXPECT_EQ(Camera::main(), &second);
+    Object::Destroy(&second.gameObject());
+    Frames(1);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(RenderSystemTest, ScreenPointsAndRaysAgreeAndAreNotMirrored) {
+    Camera& cam = MakeCamera("Main Camera", Vector3(0, 3.8f, 0), Vector3(20, 0, 0));
+    const Vector3 ahead = cam.transform().position() + cam.transform().forward() * 10.0f;
+    const Vector3 centre = cam.WorldToScreenPoint(ahead);
+    EXPECT_NEAR(centre.x, 270.0f, 0.01f);
+    EXPECT_NEAR(centre.y, 480.0f, 0.01f);
+    EXPECT_NEAR(centre.z, 10.0f, 1e-3f);
+    EXPECT_GT(cam.WorldToScreenPoint(ahead + Vector3(1, 0, 0)).x, centre.x) << "+x is to the right";
+    for (const Vector3 screen : {Vector3(270, 480, 0), Vector3(10, 900, 0), Vector3(500, 40, 0)}) {
+        const Ray ray = cam.ScreenPointToRay(screen);
+        const Vector3 back = cam.WorldToScreenPoint(ray.GetPoint(25.0f));
+        EXPECT_NEAR(back.x, screen.x, 0.05f);
+        EXPECT_NEAR(back.y, screen.y, 0.05f);
+    }
+}
+
+}  // namespace
+}  // namespace lanehop::test
