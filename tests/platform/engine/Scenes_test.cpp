@@ -20,20 +20,20 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Counter::classWide = 0;
-        SceneManager::Register("Menu", 0, [] {
+        SceneManager::Register("TestMenu", 100, [] {
             GameObject* go = GameObject::Create("Counter");
             go->AddComponent<Counter>().perInstance = 10;
         });
-        SceneManager::Register("GameScene", 1, [] { GameObject::Create("Track"); });
+        SceneManager::Register("TestTrack", 101, [] { GameObject::Create("Track"); });
     }
 };
 
 TEST_F(SceneTest, ReloadRebuildsComponentsWhileClassWideValuesSurvive) {
-    SceneManager::LoadImmediately("Menu");
+    SceneManager::LoadImmediately("TestMenu");
     Frames(1);
     Handle<Counter> first(GameObject::Find("Counter")->GetComponent<Counter>());
     first->perInstance = 99;
-    SceneManager::LoadScene("Menu");
+    SceneManager::LoadScene("TestMenu");
     EXPECT_TRUE(first);  // the switch waits for the end of the frame
     Frames(1);
     EXPECT_FALSE(first);
@@ -44,14 +44,14 @@ TEST_F(SceneTest, ReloadRebuildsComponentsWhileClassWideValuesSurvive) {
 }
 
 TEST_F(SceneTest, LoadByIndexKeepsPersistentObjectsAndResetsLevelTime) {
-    SceneManager::LoadImmediately(0);
+    SceneManager::LoadImmediately(100);
     GameObject* keeper = GameObject::Create("AdManager");
     DontDestroyOnLoad(*keeper);
     Frames(30);
     EXPECT_NEAR(Time::timeSinceLevelLoad, 1.0f, 1e-4);
-    SceneManager::LoadScene(1);
+    SceneManager::LoadScene(101);
     Frames(1);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "GameScene");
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "TestTrack");
     EXPECT_NE(GameObject::Find("AdManager"), nullptr);
     EXPECT_EQ(GameObject::Find("Counter"), nullptr);
     EXPECT_NE(GameObject::Find("Track"), nullptr);
@@ -59,8 +59,8 @@ TEST_F(SceneTest, LoadByIndexKeepsPersistentObjectsAndResetsLevelTime) {
 }
 
 TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
-    SceneManager::LoadImmediately("Menu");
-    auto op = SceneManager::LoadSceneAsync("GameScene");
+    SceneManager::LoadImmediately("TestMenu");
+    auto op = SceneManager::LoadSceneAsync("TestTrack");
     op->allowSceneActivation = false;
     float last = 0.0f;
     for (int i = 0; i < 20; ++i) {
@@ -70,20 +70,20 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     }
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "TestMenu");
     op->allowSceneActivation = true;
     Frames(1);
     EXPECT_TRUE(op->isDone());
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "GameScene");
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "TestTrack");
 }
 
 TEST_F(SceneTest, UnknownSceneIsLoggedAndIgnored) {
-    SceneManager::LoadImmediately("Menu");
+    SceneManager::LoadImmediately("TestMenu");
     const long before = Debug::LineCount();
     SceneManager::LoadScene("Nowhere");
     Frames(1);
     EXPECT_EQ(Debug::LineCount(), before + 1);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "TestMenu");
 }
 
 TEST_F(SceneTest, ResourcesAndPoolSpawnByTemplateName) {
