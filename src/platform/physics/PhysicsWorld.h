@@ -1,0 +1,147 @@
+// PhysicsWorld: the collision world behind Physics and the colliders. Static colliders live in a grid
+// of x-z columns, so a ray or a controller move looks at a few cells however long the track is; bodies
+// (controllers and colliders under a Rigidbody) are few and kept in a list of their own. After each fixed
+// step it reports trigger overlaps that began or ended and new solid contacts of rigid bodies.
+//
+// What a query sees: new colliders and changes of size, centre, enabled or active state at once; moves of
+// bodies, of colliders that moved in the last few steps and of colliders in the cells it visits at once;
+// a still collider teleported from far away at the next fixed step or after SyncTransforms().
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/ControllerSweep.h"
+#include "platform/physics/PairSet.h"
+#include "platform/physics/SpatialGrid.h"
+
+namespace lanehop {
+
+class CharacterController;
+class Collider;
+class GameObject;
+
+class PhysicsWorld final : public EngineSystem {
+public:
+    static PhysicsWorld& Get();
+    // Plug the world into the frame loop (host start-up; tests after the loop's systems were cleared).
+    static void Install();
+    static void Uninstall();
+
+    void PhysicsStep() override;
+
+    // Brings every collider's world shape up to date with its transform.
+    void SyncTransforms();
+    bool Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, RaycastHit& hit);
+    // Appends every hit, nearest first.
+    void RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
+                    std::vector<RaycastHit>& hits);
+    // Solid boxes in region that may block the controller; valid until the next query.
+    const std::vector<SweepTarget>& SweepTargets(const CharacterController& controller, const Bounds& region);
+
+    // Called by colliders and rigid bodies.
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void MarkDirty(const Collider& c);
+    void OnColliderTornDown(Collider& c);
+    void OnRigidbodyChanged(GameObject& go);
+
+    std::size_t colliderCount() const { return count_; }
+    std::size_t triggerPairCount() const { return triggers_.size(); }
+    std::size_t contactPairCount() const { return contacts_.size(); }
+
+private:
+    enum class Place : std::uint8_t { None, Grid, Oversize, Body };
+
+    struct Entry {
+        Collider* collider = nullptr;
+        const Transform* transform = nullptr;
+        ColliderShape shape;
+        SpatialGrid::Range cells;
+        std::uint32_t version = 0;   // transform version the shape was taken at
+        std::uint32_t revision = 0;  // collider shape revision the shape was taken at
+        std::uint32_t stamp = 0;     // last query that looked at it
+        Place place = Place::None;
+        int watch = -1;  // index in watch_ while placed
+        bool controller = false;
+        bool rigid = false;
+        bool queued = false;  // waiting in the dirty list
+    };
+
+    // What the per-step scan reads for each placed collider, packed so the scan runs through memory.
+    struct Watch {
+        const Transform* transform = nullptr;
+        std::uint32_t version = 0;
+        std::int32_t slot = -1;
+        std::uint8_t movingSteps = 0;  // steps left in the moving list since it last moved
+        bool body = false;
+    };
+
+    struct RayProbe {
+        Vector3 origin{0.0f};
+        Vector3 dir{0.0f};
+        float maxDistance = 0.0f;
+        std::uint32_t mask = 0;
+        std::uint32_t stamp = 0;
+        bool found = false;
+        float t = 0.0f;
+        Vector3 normal{0.0f};
+        int slot = -1;
+        std::vector<RaycastHit>* all = nullptr;
+    };
+
+    PhysicsWorld();
+
+    void Queue(int slot);
+    void ProcessDirty();
+    void QuickSync();
+    bool Changed(const Entry& e) const;
+    void TakeShape(Entry& e);
+    void Reclassify(int slot);
+    void Moved(int slot);
+    void SetPlace(int slot, Place place, const SpatialGrid::Range& cells);
+    void StartWatching(int slot);
+    void StopWatching(int slot);
+    Place GridPlace(const SpatialGrid::Range& cells) const;
+    void EnsureFresh(int slot);
+    std::uint32_t NextStamp();
+
+    void Gather(const Bounds& region, int self);
+    void TestRay(int slot, RayProbe& probe);
+    void CastRay(RayProbe& probe);
+    template <class Visit>
+    void WalkCells(const Vector3& o, const Vector3& d, float tEnd, Visit&& visit);
+    RaycastHit MakeHit(const RayProbe& probe, int slot, float t, const Vector3& normal) const;
+
+    void FindPairs();
+    void ConsiderPair(int body, int other);
+    void DispatchEvents();
+    void DeliverTrigger(const ColliderPair& p, bool enter);
+    void DeliverCollision(const ColliderPair& p);
+    Collision Describe(const Collider& other, const Collider& self) const;
+
+    SpatialGrid grid_;
+    std::vector<Entry> entries_;
+    std::vector<Watch> watch_;
+    std::vector<int> freeSlots_;
+    std::vector<int> dirty_;
+    std::vector<int> moving_;
+    std::vector<int> bodies_;
+    std::vector<int> oversize_;
+    std::vector<int> candidates_;
+    std::vector<SweepTarget> sweepTargets_;
+    std::vector<Collider*> subtree_;
+    PairSet triggers_;
+    PairSet contacts_;
+    std::vector<ColliderPair> started_;
+    std::vector<ColliderPair> ended_;
+    std::vector<ColliderPair> newContacts_;
+    std::vector<ColliderPair> lostContacts_;
+    std::vector<ColliderPair> torn_;
+    std::size_t count_ = 0;
+    std::uint32_t stamp_ = 0;
+};
+
+}  // namespace lanehop

@@ -1,0 +1,210 @@
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeQueries.h"
+#include "support/EngineFixture.h"
+
+namespace lanehop::test {
+namespace {
+
+class RaycastTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PhysicsWorld::Install();
+        Physics::ResetLayerCollisions();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        EXPECT_EQ(PhysicsWorld::Get().colliderCount(), 0u);
+    }
+    static BoxCollider& Box(const std::string& name, const Vector3& center, const Vector3& size,
+                            int layer = 0) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition(center);
+        go->layer = layer;
+        auto& box = go->AddComponent<BoxCollider>();
+        box.setSize(size);
+        return box;
+    }
+    static std::string NameOf(const RaycastHit& hit) {
+        return hit.collider ? hit.collider->gameObject().name : std::string("-");
+    }
+};
+
+TEST_F(RaycastTest, NearestHitAlongTheRayWithMaskAndTriggers) {
+    Box("A", {0, 1, 5}, {1, 1, 1});
+    Box("Trig", {0, 1, 10}, {1, 1, 1}).isTrigger = true;
+    Box("Hidden", {0, 1, 15}, {1, 1, 1}, Physics::kIgnoreRaycastLayer);
+    Box("Far", {0, 1, 30}, {1, 1, 1}, 5);
+    struct Case {
+        const char* name;
+        float fromZ;
+        float maxDistance;
+        std::uint32_t mask;
+        const char* expected;
+        float distance;
+    };
+    const std::uint32_t all = Physics::AllLayers;
+    const std::uint32_t def = Physics::DefaultRaycastLayers;
+    const Case cases[] = {
+        {"nearest of several", 0, 100, def, "A", 4.5f},
+        {"starts inside a box: distance 0", 5.2f, 100, def, "A", 0.0f},
+        {"hits a trigger", 7, 100, def, "Trig", 2.5f},
+        {"passes layer 2 by default", 12, 100, def, "Far", 17.5f},
+        {"layer 2 with every layer", 12, 100, all, "Hidden", 2.5f},
+        {"only layer 5 passes the others", 0, 100, 1u << 5, "Far", 29.5f},
+        {"too short", 0, 4.4f, def, "-", 0.0f},
+        {"exactly long enough", 0, 4.5f, def, "A", 4.5f},
+        {"infinite", 31, Physics::Infinity, def, "-", 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        const bool any = Physics::Raycast({0, 1, c.fromZ}, {0, 0, 3}, c.maxDistance, hit, c.mask);
+        EXPECT_EQ(any, std::string(c.expected) != "-");
+        EXPECT_EQ(NameOf(hit), c.expected);
+        if (!any) continue;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        EXPECT_NEAR(hit.point.z, c.fromZ + c.distance, 1e-4f);
+        EXPECT_EQ(hit.transform.get(), &hit.collider->transform());
+        EXPECT_FLOAT_EQ(hit.normal.z, -1.0f);
+    }
+}
+
+TEST_F(RaycastTest, RaysSkipDisabledAndInactiveColliders) {
+    BoxCollider& off = Box("Off", {0, 1, 5}, {1, 1, 1});
+    BoxCollider& hidden = Box("HiddenObject", {0, 1, 6}, {1, 1, 1});
+    Box("Back", {0, 1, 7}, {1, 1, 1});
+    off.setEnabled(false);
+    hidden.gameObject().SetActive(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 20, hit));
+    EXPECT_EQ(NameOf(hit), "Back");
+    off.setEnabled(true);
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 20, hit));
+    EXPECT_EQ(NameOf(hit), "Off");
+}
+
+TEST_F(RaycastTest, ACapsuleIsHitFromOutsideOnly) {
+    GameObject* runner = GameObject::Create("Runner");
+    runner->AddComponent<CharacterController>().setCenter({0, 1, 0});
+    Box("Wall", {5, 1, 0}, {1, 2, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 1, 0}, {1, 0, 0}, 20, hit));
+    EXPECT_EQ(NameOf(hit), "Runner");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, 20, hit));
+    EXPECT_EQ(NameOf(hit), "Wall");
+    ASSERT_TRUE(Physics::Raycast({0, 4, 0}, {0, -1, 0}, 20, hit));  // onto the top cap
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-4f);
+}
+
+TEST_F(RaycastTest, RaycastAllListsEveryHitNearestFirst) {
+    Box("C", {0, 1, 9}, {1, 1, 1});
+    Box("A", {0, 1, 3}, {1, 1, 1});
+    Box("B", {0, 1, 6}, {1, 1, 1}).isTrigger = true;
+    Box("Skipped", {0, 1, 7}, {1, 1, 1}, Physics::kIgnoreRaycastLayer);
+    std::vector<RaycastHit> hits;
+    ASSERT_EQ(Physics::RaycastAll({0, 1, 0}, {0, 0, 1}, 50, hits), 3);
+    EXPECT_EQ(NameOf(hits[0]), "A");
+    EXPECT_EQ(NameOf(hits[1]), "B");
+    EXPECT_EQ(NameOf(hits[2]), "C");
+    EXPECT_EQ(Physics::RaycastAll({0, 1, 0}, {0, 0, 1}, 5, hits), 1);
+}
+
+TEST_F(RaycastTest, MovedAndResizedCollidersAreSeenByTheNextRay) {
+    BoxCollider& box = Box("Box", {0, 1, 5}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 50, hit));
+    box.transform().SetPosition({0, 1, 6});  // within its cells
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 50, hit));
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-4f);
+    box.setSize({1, 1, 5});
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 50, hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
+    box.transform().SetPosition({0, 1, 306});  // far away: seen once transforms are synced
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 50));
+    ASSERT_TRUE(Physics::Raycast({0, 1, 300}, {0, 0, 1}, 50, hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
+    // A collider that keeps moving is followed between steps too.
+    Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        box.transform().SetPosition({0, 1, 306.0f + 40.0f * i});
+        ASSERT_TRUE(Physics::Raycast({0, 1, 300.0f + 40.0f * i}, {0, 0, 1}, 50, hit)) << i;
+        EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
+    }
+}
+
+// The grid walk must find exactly what testing every box would find, in every direction.
+TEST_F(RaycastTest, AgreesWithTestingEveryBoxOnALongTrack) {
+    Random::InitState(7);
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 3000; ++i) {
+        const float lane = -2.0f + 2.0f * static_cast<float>(Random::Range(0, 3));
+        const Vector3 c(lane + Random::Range(-0.5f, 0.5f), Random::Range(0.0f, 3.0f),
+                        Random::Range(0.0f, 6000.0f));
+        const Vector3 s(Random::Range(0.2f, 3.0f), Random::Range(0.2f, 3.0f), Random::Range(0.2f, 12.0f));
+        boxes.push_back(&Box("b" + std::to_string(i), c, s));
+    }
+    boxes.push_back(&Box("ground", {0, -0.5f, 3000}, {10, 1, 6000}));  // spans too many cells for the grid
+    for (int r = 0; r < 400; ++r) {
+        const Vector3 o(Random::Range(-6.0f, 6.0f), Random::Range(-1.0f, 4.0f),
+                        Random::Range(-10.0f, 6010.0f));
+        Vector3 d(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
+        if (r % 4 == 0) d = Vector3(0, 0, r % 8 == 0 ? 1.0f : -1.0f);  // straight along the track
+        if (r % 4 == 1) d.y = 0.0f;
+        d = glm::normalize(d);
+        const float maxDistance = r % 3 == 0 ? Physics::Infinity : Random::Range(1.0f, 200.0f);
+        float best = std::numeric_limits<float>::infinity();
+        const BoxCollider* expected = nullptr;
+        for (const BoxCollider* b : boxes) {
+            float t = 0.0f;
+            Vector3 n(0.0f);
+            if (ShapeQueries::RayBox(o, d, maxDistance, b->bounds(), t, n) && t < best) {
+                best = t;
+                expected = b;
+            }
+        }
+        RaycastHit hit;
+        const bool any = Physics::Raycast(o, d, maxDistance, hit);
+        ASSERT_EQ(any, expected != nullptr) << "ray " << r;
+        if (any) {
+            ASSERT_NEAR(hit.distance, best, 1e-3f) << "ray " << r;
+        }
+    }
+}
+
+TEST_F(RaycastTest, ScreenPointToRayGoesThroughThePixel) {
+    const float w = 540;
+    const float h = 960;
+    const float fov = 60;
+    struct Case {
+        Vector2 pixel;
+        Vector3 yawPitch;
+        Vector3 expected;
+    };
+    const float t = std::tan(30.0f * Mathf::Deg2Rad);
+    const Case cases[] = {
+        {{270, 480}, {0, 0, 0}, {0, 0, 1}},
+        {{270, 960}, {0, 0, 0}, glm::normalize(Vector3(0, t, 1))},
+        {{0, 480}, {0, 0, 0}, glm::normalize(Vector3(-t * w / h, 0, 1))},
+        {{270, 480}, {0, 90, 0}, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Ray ray = Physics::ScreenPointToRay(c.pixel, {1, 2, 3}, Quat::Euler(c.yawPitch), fov, w, h);
+        EXPECT_NEAR(glm::length(ray.direction - c.expected), 0.0f, 1e-4f);
+        EXPECT_EQ(ray.origin, Vector3(1, 2, 3));
+    }
+}
+
+}  // namespace
+}  // namespace lanehop::test
