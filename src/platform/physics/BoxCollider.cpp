@@ -30,7 +30,7 @@ ColliderShape BoxCollider::WorldShape() const {
     }
     ColliderShape shape;
     shape.kind = ShapeKind::Box;
-    shape.bounds = Bounds{c - extent, c + extent};
+    shape.bounds = Aabb{c - extent, c + extent};
     return shape;
 }
 

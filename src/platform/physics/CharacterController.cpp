@@ -46,14 +46,14 @@ ColliderShape CharacterController::WorldShape() const {
     const float h = std::max(height_ * scale.y, 2.0f * shape.radius);
     shape.halfSegment = h * 0.5f - shape.radius;
     const Vector3 half(shape.radius, shape.halfSegment + shape.radius, shape.radius);
-    shape.bounds = Bounds{shape.center - half, shape.center + half};
+    shape.bounds = Aabb{shape.center - half, shape.center + half};
     return shape;
 }
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!isActiveAndEnabled() || IsDestroying()) return CollisionFlags::None;
     const ColliderShape cap = WorldShape();
-    Bounds region = cap.bounds;
+    Aabb region = cap.bounds;
     region.Expand(glm::length(motion) + cap.radius + 2.0f * skinWidth_);
     const std::vector<SweepTarget>& targets = PhysicsWorld::Get().SweepTargets(*this, region);
 

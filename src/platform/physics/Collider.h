@@ -18,7 +18,7 @@ public:
     bool isTrigger = false;
 
     // The collider's world box as of now.
-    Bounds bounds() const { return WorldShape().bounds; }
+    Aabb bounds() const { return WorldShape().bounds; }
     // Nearest rigid body on this object or above it; nullptr for a static collider.
     Rigidbody* attachedRigidbody() const;
 

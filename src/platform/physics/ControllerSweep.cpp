@@ -22,8 +22,8 @@ ControllerSweep::ControllerSweep(const Settings& settings, const SweepTarget* ta
 
 // The target as the capsule centre sees it (stretched by the core), relative to p for precision far
 // down the track.
-Bounds ControllerSweep::Reach(int target, const Vector3& p) const {
-    Bounds b = ShapeQueries::StretchY(targets_[static_cast<std::size_t>(target)].box, s_.halfSegment);
+Aabb ControllerSweep::Reach(int target, const Vector3& p) const {
+    Aabb b = ShapeQueries::StretchY(targets_[static_cast<std::size_t>(target)].box, s_.halfSegment);
     b.min -= p;
     b.max -= p;
     return b;
@@ -37,7 +37,7 @@ bool ControllerSweep::FirstHit(const Vector3& p, const Vector3& d, Hit& hit) con
     float best = std::numeric_limits<float>::infinity();
     float bestFacing = 0.0f;
     for (std::size_t i = 0; i < count_; ++i) {
-        const Bounds b = Reach(static_cast<int>(i), p);
+        const Aabb b = Reach(static_cast<int>(i), p);
         float t = 0.0f;
         Vector3 n(0.0f);
         if (ShapeQueries::DistanceSq(origin, b) <= reach_ * reach_) {

@@ -12,7 +12,7 @@ namespace lanehop {
 
 struct SweepTarget {
     Collider* collider = nullptr;
-    Bounds box;
+    Aabb box;
     bool rigid = false;  // the collider belongs to a rigid body
 };
 
@@ -53,7 +53,7 @@ private:
         Vector3 normal{0.0f};
     };
 
-    Bounds Reach(int target, const Vector3& p) const;
+    Aabb Reach(int target, const Vector3& p) const;
     bool FirstHit(const Vector3& p, const Vector3& d, Hit& hit) const;
     void Depenetrate(Vector3& p, const Vector3& dir);
     bool TryStep(Vector3& p, const Hit& hit, const Vector3& rest);

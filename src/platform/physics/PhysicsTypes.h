@@ -5,6 +5,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Ray.h"
 
 namespace lanehop {
 
@@ -15,13 +16,13 @@ class Rigidbody;
 class Transform;
 
 // An axis-aligned box in world units.
-struct Bounds {
+struct Aabb {
     Vector3 min{0.0f};
     Vector3 max{0.0f};
 
-    static Bounds FromCenterSize(const Vector3& center, const Vector3& size) {
+    static Aabb FromCenterSize(const Vector3& center, const Vector3& size) {
         const Vector3 half = glm::abs(size) * 0.5f;
-        return Bounds{center - half, center + half};
+        return Aabb{center - half, center + half};
     }
     Vector3 center() const { return (min + max) * 0.5f; }
     Vector3 size() const { return max - min; }
@@ -31,7 +32,7 @@ struct Bounds {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
     }
     // Boxes that only touch count as intersecting.
-    bool Intersects(const Bounds& o) const {
+    bool Intersects(const Aabb& o) const {
         return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
                min.z <= o.max.z && o.min.z <= max.z;
     }
@@ -40,12 +41,6 @@ struct Bounds {
         min -= Vector3(amount);
         max += Vector3(amount);
     }
-};
-
-struct Ray {
-    Vector3 origin{0.0f};
-    Vector3 direction{0.0f, 0.0f, 1.0f};  // unit length when made by the engine
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 // Result of a ray cast. Kept by components between frames, so it refers to the collider by handle.

@@ -308,7 +308,7 @@ std::uint32_t PhysicsWorld::NextStamp() {
 
 // ---- queries ----
 
-void PhysicsWorld::Gather(const Bounds& region, int self) {
+void PhysicsWorld::Gather(const Aabb& region, int self) {
     candidates_.clear();
     const std::uint32_t stamp = NextStamp();
     auto consider = [&](int slot) {
@@ -333,7 +333,7 @@ void PhysicsWorld::Gather(const Bounds& region, int self) {
 }
 
 const std::vector<SweepTarget>& PhysicsWorld::SweepTargets(const CharacterController& controller,
-                                                           const Bounds& region) {
+                                                           const Aabb& region) {
     QuickSync();
     Gather(region, controller.slot_);
     sweepTargets_.clear();
@@ -393,7 +393,7 @@ void PhysicsWorld::WalkCells(const Vector3& o, const Vector3& d, float tEnd, Vis
     SpatialGrid::Range used;
     if (clip) {
         grid_.Extent(used);
-        const Bounds area{Vector3(used.x0 * cs, -kInf, used.z0 * cs),
+        const Aabb area{Vector3(used.x0 * cs, -kInf, used.z0 * cs),
                           Vector3((used.x1 + 1) * cs, kInf, (used.z1 + 1) * cs)};
         int axis = -1;
         if (!ShapeQueries::SegmentBox(o, d, tEnd, area, t0, axis)) return;
@@ -488,7 +488,7 @@ void PhysicsWorld::FindPairs() {
         const int body = bodies_[i];
         const Entry& e = entries_[static_cast<std::size_t>(body)];
         if (!Usable(*e.collider)) continue;
-        Bounds region = e.shape.bounds;
+        Aabb region = e.shape.bounds;
         region.Expand(kContactOffset + TriggerTolerance(*e.collider, *e.collider));
         Gather(region, body);
         for (int other : candidates_) ConsiderPair(body, other);
@@ -532,8 +532,8 @@ void PhysicsWorld::DeliverTrigger(const ColliderPair& p, bool enter) {
 }
 
 Collision PhysicsWorld::Describe(const Collider& other, const Collider& self) const {
-    const Bounds& mine = entries_[static_cast<std::size_t>(self.slot_)].shape.bounds;
-    const Bounds& theirs = entries_[static_cast<std::size_t>(other.slot_)].shape.bounds;
+    const Aabb& mine = entries_[static_cast<std::size_t>(self.slot_)].shape.bounds;
+    const Aabb& theirs = entries_[static_cast<std::size_t>(other.slot_)].shape.bounds;
     const Vector3 lo = glm::max(mine.min, theirs.min);
     const Vector3 hi = glm::min(mine.max, theirs.max);
     Collision c;

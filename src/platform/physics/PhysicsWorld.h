@@ -39,7 +39,7 @@ public:
     void RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                     std::vector<RaycastHit>& hits);
     // Solid boxes in region that may block the controller; valid until the next query.
-    const std::vector<SweepTarget>& SweepTargets(const CharacterController& controller, const Bounds& region);
+    const std::vector<SweepTarget>& SweepTargets(const CharacterController& controller, const Aabb& region);
 
     // Called by colliders and rigid bodies.
     void Register(Collider& c);
@@ -108,7 +108,7 @@ private:
     void EnsureFresh(int slot);
     std::uint32_t NextStamp();
 
-    void Gather(const Bounds& region, int self);
+    void Gather(const Aabb& region, int self);
     void TestRay(int slot, RayProbe& probe);
     void CastRay(RayProbe& probe);
     template <class Visit>

@@ -65,19 +65,19 @@ bool SweepEdge(const Vector3& o, const Vector3& d, float tMax, Vector3 a, int k,
 }
 }  // namespace
 
-float DistanceSq(const Vector3& p, const Bounds& b) {
+float DistanceSq(const Vector3& p, const Aabb& b) {
     const Vector3 d = p - ClosestPoint(p, b);
     return glm::dot(d, d);
 }
 
-Bounds StretchY(const Bounds& b, float h) {
-    Bounds r = b;
+Aabb StretchY(const Aabb& b, float h) {
+    Aabb r = b;
     r.min.y -= h;
     r.max.y += h;
     return r;
 }
 
-Vector3 CapsuleContactPoint(const Vector3& c, float h, const Bounds& b) {
+Vector3 CapsuleContactPoint(const Vector3& c, float h, const Aabb& b) {
     const float lo = c.y - h;
     const float hi = c.y + h;
     const float overlapLo = std::max(lo, b.min.y);
@@ -91,7 +91,7 @@ Vector3 CapsuleContactPoint(const Vector3& c, float h, const Bounds& b) {
     return ClosestPoint(Vector3(c.x, y, c.z), b);
 }
 
-Push PushOut(const Vector3& p, const Bounds& b, float radius) {
+Push PushOut(const Vector3& p, const Aabb& b, float radius) {
     Push out;
     const Vector3 closest = ClosestPoint(p, b);
     const Vector3 away = p - closest;
@@ -121,11 +121,11 @@ Push PushOut(const Vector3& p, const Bounds& b, float radius) {
     return out;
 }
 
-Vector3 AwayNormal(const Vector3& p, const Bounds& b) {
+Vector3 AwayNormal(const Vector3& p, const Aabb& b) {
     return PushOut(p, b, 0.0f).normal;
 }
 
-bool SegmentBox(const Vector3& o, const Vector3& d, float tMax, const Bounds& b, float& tEnter, int& axis) {
+bool SegmentBox(const Vector3& o, const Vector3& d, float tMax, const Aabb& b, float& tEnter, int& axis) {
     float t0 = 0.0f;
     float t1 = tMax;
     axis = -1;
@@ -149,8 +149,8 @@ bool SegmentBox(const Vector3& o, const Vector3& d, float tMax, const Bounds& b,
     return true;
 }
 
-bool SweepSphereBox(const Vector3& o, const Vector3& d, float tMax, const Bounds& b, float r, float& t) {
-    Bounds grown = b;
+bool SweepSphereBox(const Vector3& o, const Vector3& d, float tMax, const Aabb& b, float r, float& t) {
+    Aabb grown = b;
     grown.Expand(r);
     float t0 = 0.0f;
     int axis = -1;
@@ -193,7 +193,7 @@ bool SweepSphereCore(const Vector3& o, const Vector3& d, float tMax, const Vecto
     return SweepEdge(o, d, tMax, c, 1, c.y - h, c.y + h, r, t);
 }
 
-bool RayBox(const Vector3& o, const Vector3& dir, float maxDistance, const Bounds& b, float& t,
+bool RayBox(const Vector3& o, const Vector3& dir, float maxDistance, const Aabb& b, float& t,
             Vector3& normal) {
     if (b.Contains(o)) {
         t = 0.0f;
@@ -213,7 +213,7 @@ bool RayCapsule(const Vector3& o, const Vector3& dir, float maxDistance, const C
                 float& t, Vector3& normal) {
     const Vector3& c = capsule.center;
     const float h = capsule.halfSegment;
-    const Bounds core{Vector3(c.x, c.y - h, c.z), Vector3(c.x, c.y + h, c.z)};
+    const Aabb core{Vector3(c.x, c.y - h, c.z), Vector3(c.x, c.y + h, c.z)};
     const float r = capsule.radius;
     if (DistanceSq(o, core) <= r * r) return false;
     if (!SweepSphereCore(o, dir, maxDistance, c, h, r, t)) return false;
@@ -224,7 +224,7 @@ bool RayCapsule(const Vector3& o, const Vector3& dir, float maxDistance, const C
 
 bool Overlap(const ColliderShape& a, const ColliderShape& b, float tolerance) {
     if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) {
-        Bounds grown = a.bounds;
+        Aabb grown = a.bounds;
         grown.Expand(tolerance);
         return grown.Intersects(b.bounds);
     }

@@ -16,7 +16,7 @@ std::uint64_t Mix(std::uint64_t key) {
     return key;
 }
 
-bool Finite(const Bounds& b) {
+bool Finite(const Aabb& b) {
     return std::isfinite(b.min.x) && std::isfinite(b.min.z) && std::isfinite(b.max.x) &&
            std::isfinite(b.max.z);
 }
@@ -29,7 +29,7 @@ int SpatialGrid::CellOf(float v) const {
     return static_cast<int>(c);
 }
 
-SpatialGrid::Range SpatialGrid::RangeOf(const Bounds& b) const {
+SpatialGrid::Range SpatialGrid::RangeOf(const Aabb& b) const {
     if (!Finite(b)) return Range{};
     return Range{CellOf(b.min.x), CellOf(b.min.z), CellOf(b.max.x), CellOf(b.max.z)};
 }

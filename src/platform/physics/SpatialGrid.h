@@ -28,7 +28,7 @@ public:
     float cellSize() const { return cellSize_; }
     int CellOf(float v) const;
     // Empty when the box is not finite.
-    Range RangeOf(const Bounds& b) const;
+    Range RangeOf(const Aabb& b) const;
 
     void Insert(int item, const Range& r);
     void Remove(int item, const Range& r);

@@ -8,7 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 #include "platform/render/Frustum.h"
-#include "platform/render/Ray.h"
+#include "platform/engine/Ray.h"
 
 namespace lanehop {
 

@@ -43,7 +43,7 @@ TEST_F(BoxColliderTest, WorldBoxFollowsQuarterTurnsScaleAndParents) {
         auto& box = go->AddComponent<BoxCollider>();
         box.setSize({2, 1, 4});
         box.setCenter(c.center);
-        const Bounds b = box.bounds();
+        const Aabb b = box.bounds();
         ExpectNear(b.min, c.expectedMin);
         ExpectNear(b.max, c.expectedMax);
         World::DestroyAll();

@@ -331,7 +331,7 @@ TEST_F(ControllerTest, NeverEndsInsideABoxAndNeverTravelsFartherThanAsked) {
     auto clear = [&] {
         const ColliderShape cap = cc.WorldShape();
         for (const BoxCollider* b : boxes) {
-            const Bounds reach = ShapeQueries::StretchY(b->bounds(), cap.halfSegment);
+            const Aabb reach = ShapeQueries::StretchY(b->bounds(), cap.halfSegment);
             if (std::sqrt(ShapeQueries::DistanceSq(cap.center, reach)) < cap.radius - 1e-3f) return false;
         }
         return true;

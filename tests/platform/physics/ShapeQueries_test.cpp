@@ -7,7 +7,7 @@
 namespace lanehop::test {
 namespace {
 
-const Bounds kUnit{Vector3(-1.0f), Vector3(1.0f)};
+const Aabb kUnit{Vector3(-1.0f), Vector3(1.0f)};
 
 TEST(ShapeQueriesTest, SweptSphereMeetsFacesEdgesAndCornersExactly) {
     struct Case {
@@ -88,7 +88,7 @@ TEST(ShapeQueriesTest, OverlapOfBoxesAndUprightCapsules) {
     for (const Case& c : cases) {
         cap.center = c.capsuleCenter;
         cap.bounds =
-            Bounds{c.capsuleCenter - Vector3(0.5f, 1.5f, 0.5f), c.capsuleCenter + Vector3(0.5f, 1.5f, 0.5f)};
+            Aabb{c.capsuleCenter - Vector3(0.5f, 1.5f, 0.5f), c.capsuleCenter + Vector3(0.5f, 1.5f, 0.5f)};
         EXPECT_EQ(ShapeQueries::Overlap(cap, box, c.tolerance), c.overlaps)
             << c.capsuleCenter.x << "," << c.capsuleCenter.y;
         EXPECT_EQ(ShapeQueries::Overlap(box, cap, c.tolerance), c.overlaps);

@@ -21,7 +21,7 @@ std::vector<int> ItemsIn(const SpatialGrid& grid, int x, int z) {
 
 TEST(SpatialGridTest, BoxesAreListedInEveryCellTheyReach) {
     SpatialGrid grid(4.0f);
-    const SpatialGrid::Range r = grid.RangeOf(Bounds{Vector3(-1, 0, 3), Vector3(4, 9, 8)});
+    const SpatialGrid::Range r = grid.RangeOf(Aabb{Vector3(-1, 0, 3), Vector3(4, 9, 8)});
     EXPECT_EQ(r, (SpatialGrid::Range{-1, 0, 1, 2}));
     grid.Insert(7, r);
     EXPECT_EQ(grid.cellCount(), 9u);
@@ -30,7 +30,7 @@ TEST(SpatialGridTest, BoxesAreListedInEveryCellTheyReach) {
     EXPECT_TRUE(ItemsIn(grid, 2, 2).empty());
     grid.Remove(7, r);
     EXPECT_EQ(grid.cellCount(), 0u);
-    EXPECT_TRUE(grid.RangeOf(Bounds{Vector3(0.0f), Vector3(std::numeric_limits<float>::infinity())}).empty());
+    EXPECT_TRUE(grid.RangeOf(Aabb{Vector3(0.0f), Vector3(std::numeric_limits<float>::infinity())}).empty());
 }
 
 // Random inserts and removals against a plain map: removals must never lose other cells' items,
