@@ -1,18 +1,34 @@
-// PlayerController: the runner. Its class-wide values are what the rest of the run reads:
-// the position published every physics step and the runner's broadcast events.
+// PlayerController: the runner. Each physics step moves it forward, eases it between the three
+// lanes, applies gravity and jumps, and shapes its capsule; it flies with the jet-pack and walks in
+// with an intro. Its class-wide values are what the rest of the run reads.
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Math.h"
+#include <array>
+
+#include "platform/anim/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsTypes.h"
 
 namespace lanehop {
+
+class CharacterController;
+class PlayerObstacleCheck;
+
+enum class PlayerStates : int { PlayerAlive = 0, PlayerDead = 1, fly = 2, powerJump = 3, empty = 4, Tutorial = 5, Idle = 6 };
 
 using RunnerEvent = Event<const Object*>;
 
 class PlayerController : public Component {
 public:
+    enum class PlayerLane : int { one = 0, two = 1, three = 2 };
+
+    // Class-wide values read by the run controller, the spawners and the coins.
     static inline Vector3 thisPosition{0.0f};
+    static inline bool doubleJump = false;
+    static inline bool powerJump = false;
+    static inline bool isPlayerDead = false;
+    static inline bool isBarrelBroken = false;
+    static inline bool isPotBroken = false;
 
     static inline RunnerEvent switchOnMagnetPower;   // a magnet was picked up: coins widen their box
     static inline RunnerEvent switchOFFMagnetPower;  // the magnet ran out
@@ -22,6 +38,90 @@ public:
     static void Raise(RunnerEvent& e, const Object* sender = nullptr) {
         if (e.HasHandlers()) e.Invoke(sender, EventArgs::Empty);
     }
+
+    // Scene data and tuning.
+    Handle<Animator> anim;  // the model's state machine; its object is the model
+    float speed = 10.0f;
+    float TopSpeed = 10.0f;
+    float presentSpeed = 10.0f;
+    float jumpSpeed = 8.0f;
+    float powerJumpSpeed = 3.0f;
+    float gravity = 20.0f;
+    Vector3 moveDirection{0.0f};
+    Handle<CharacterController> controller;
+    float StandingHeight = 1.8f;
+    float DownHeight = 0.8f;
+    Vector3 StandingPosition{0.0f, 0.9f, 0.0f};
+    Vector3 DownPosistion{0.0f, 0.4f, 0.0f};
+    Vector3 flyPosition{0.0f, 0.9f, 0.0f};
+    PlayerStates CurrentState = PlayerStates::PlayerAlive;
+    Handle<Transform> thisTranfrom;
+    Handle<PlayerObstacleCheck> ObstacleCheck;
+    float MinimumWorldHeight = 0.99f;
+    float tilt = 3.0f;
+    float lastTimeColliderChange = 0.0f;
+    float flyHeight = 1.0f;
+    float flySpeed = 1.5f;
+    RaycastHit hit;
+    bool isJetPackLand = false;
+    std::array<float, 3> LanesPositions{-2.0f, 0.0f, 2.0f};
+    float laneShiftSpeed = 0.2f;
+    float targetLanePosition = 0.0f;
+    float lanePosition = 0.0f;
+    PlayerLane currentLane = PlayerLane::two;
+    Vector3 orginPosition{0.0f};
+    bool isFlyModeIndicator = false;
+    bool isJumpModeIndicator = false;
+    bool isMagnetIndicator = false;
+    bool isMultiplierIndicator = false;
+    float lastTriggerJumpTime = 0.0f;
+    float lastDownAnimPlayTime = 0.0f;
+    Handle<GameObject> jetPack;
+    Handle<GameObject> magnet;  // powerObj_Magnet: the magnet prop shown while it is active
+    Vector3 offset_zhuangfei{0.0f};
+
+    // Hashes of the model's base-layer states, taken once.
+    const int runState = Animator::StringToHash("Base Layer.Run");
+    const int downStateValue1 = Animator::StringToHash("Base Layer.Slide");
+    const int downStateValue2 = Animator::StringToHash("Base Layer.Roll");
+    const int downStateValue3 = Animator::StringToHash("Base Layer.Down");
+    const int Double_Jump = Animator::StringToHash("Base Layer.Double_Jump");
+    const int deadState = Animator::StringToHash("Base Layer.CrashBack");
+    const int flyState = Animator::StringToHash("Base Layer.JetPackFly");
+
+    Routine PlayerReadyGo();
+    void LeftSideMoving();
+    void RightSideMoving();
+    void Slide_Roll();
+    void PlayJumpSound();
+    void PlayerLaneChanging();
+    void isPlayerOnGround();
+    void JetPackPowerReset();
+    void PowerJumpReset();
+    Routine RecoverySpeed();
+    void switchOffMagnet();
+    void switchOffMultiplier();
+    void addSpeed(float value);
+
+    // Counters for the run report.
+    int jumps = 0;
+    int rolls = 0;
+    int laneChanges = 0;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    int BaseStateHash() const;
+    void Trigger(std::string_view name);
+    void PlaySound(std::string_view clip);
+    void AliveStep(float dt);
+    void FlyStep(float dt);
+    void Jump();
+    void ShapeCapsule();
+    void MoveCapsule(const Vector3& displacement);
+    float SceneTime() const { return Time::timeSinceLevelLoad; }
+    void ChangeLane(int step);
 };
 
 }  // namespace lanehop

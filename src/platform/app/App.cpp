@@ -1,5 +1,6 @@
 #include "platform/app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -7,14 +8,28 @@
 #include <system_error>
 
 #include "content/Content.h"
+#include "content/GameSceneContent.h"
+#include "core/GameData.h"
+#include "core/RunStats.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/app/PrefsCommitSystem.h"
 #include "platform/app/RunReport.h"
 #include "platform/app/WindowedHost.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameLoop.h"
+#include <SDL.h>
+
+#include "platform/input/InputSystem.h"
+#include "platform/input/SdlInputTranslator.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PrefsStore.h"
+#include "runner/AutoPilot.h"
 
 namespace lanehop {
 
@@ -31,6 +46,47 @@ std::unique_ptr<Host> MakeHost(const Options& options) {
     if (options.headless) return std::make_unique<HeadlessHost>();
     return std::make_unique<WindowedHost>();
 }
+
+void StartSound(const Options& options) {
+    if (options.headless) return;  // the null backend stays: silent, but it keeps playing time
+    auto sdl = std::make_unique<SdlAudioBackend>();
+    if (sdl->Init()) AudioBackend::SetCurrent(std::move(sdl));
+}
+
+// --chapter and --autoplay go straight to the game scene and press Play there.
+void StartFirstScene(const Options& options) {
+    if (!options.chapter && !options.autoplay) {
+        SceneManager::LoadImmediately(Content::kFirstScene);
+        return;
+    }
+    GameData::CurrentScenePlayer = options.chapter.value_or(0);
+    SceneManager::LoadImmediately(GameSceneContent::kSceneName);
+    GameObject* pilot = GameObject::Create("AutoPilot");
+    DontDestroyOnLoad(*pilot);
+    pilot->AddComponent<AutoPilot>().steer = options.autoplay;
+}
+
+void AddRunsToReport() {
+    nlohmann::json runs = nlohmann::json::array();
+    for (const RunRecord& r : RunStats::Runs()) {
+        runs.push_back({{"chapter", r.chapter},
+                        {"game_time", r.game_time},
+                        {"z", r.z},
+                        {"blocks_created", r.blocks_created},
+                        {"blocks_retired", r.blocks_retired},
+                        {"jumps", r.jumps},
+                        {"rolls", r.rolls},
+                        {"lane_changes", r.lane_changes}});
+    }
+    RunReport::Data()["runs"] = runs;
+}
+
+// Samples what the report keeps as maxima, once per frame.
+class ReportSampler final : public EngineSystem {
+public:
+    void EndFrame() override { timeScaleMax = std::max(timeScaleMax, Time::timeScale); }
+    float timeScaleMax = 0.0f;
+};
 }  // namespace
 
 int App::Main(int argc, char** argv) {
@@ -46,29 +102,63 @@ int App::Main(int argc, char** argv) {
         case CommandLine::Outcome::Run:
             break;
     }
+    ScriptedInput script;
+    if (!options.script.empty() && !script.Load(options.script)) {
+        std::cerr << "lanehop: " << script.error() << std::endl;
+        return 2;
+    }
     const auto started = std::chrono::steady_clock::now();
     PrepareDataFolder(options);
     if (options.seed) Random::InitState(*options.seed);
 
     PrefsStore::Open(Application::persistentDataPath());
+    InputSystem input;
+    GameLoop::AddSystem(&input);
+    if (!options.script.empty()) script.AttachTo(input);
+    AutoPilot::input = &input;
+    PhysicsWorld::Install();
+    AnimatorSystem::Install();
+    AudioSystem audio;
+    GameLoop::AddSystem(&audio);
+    ReportSampler sampler;
+    GameLoop::AddSystem(&sampler);
     PrefsCommitSystem commits;
     GameLoop::AddSystem(&commits);
     Content::RegisterAll();
 
     std::unique_ptr<Host> host = MakeHost(options);
+    SdlInputTranslator translator(input);
+    if (!options.headless) {
+        WindowedHost::SetEventListener([&translator](const SDL_Event& e) { translator.Handle(e); });
+    }
     if (!host->Init(options)) {
         PrefsStore::Close();
         return 1;
     }
-    SceneManager::LoadImmediately(Content::kFirstScene);
+    if (SDL_Window* window = options.headless ? nullptr : SDL_GL_GetCurrentWindow()) {
+        int w = 0, h = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_GL_GetDrawableSize(window, &dw, &dh);
+        translator.SetWindowSize(w, h);
+        translator.SetDrawableSize(dw, dh);
+    }
+    StartSound(options);
+    StartFirstScene(options);
     host->Run();
 
     World::DestroyAll();
+    AudioBackend::SetCurrent(nullptr);
+    WindowedHost::SetEventListener(nullptr);
     host->Shutdown();
+    script.Detach();
     GameLoop::ClearSystems();
+    PhysicsWorld::Uninstall();
+    AnimatorSystem::Uninstall();
     PrefsStore::Close();
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     RunReport::Finish(real, Random::seed());
+    RunReport::Data()["time_scale_max"] = sampler.timeScaleMax;
+    AddRunsToReport();
     int status = 0;
     if (!options.report.empty() && !RunReport::Write(options.report)) {
         std::cerr << "lanehop: could not write the report to " << options.report << std::endl;

@@ -18,6 +18,13 @@ CommandLine::Outcome CommandLine::Parse(int argc, char** argv, Options& out, std
         ->type_name("S");
     app.add_option("--report", out.report, "Write a JSON summary at exit to FILE, or - for standard output")
         ->type_name("FILE|-");
+    app.add_option("--chapter", out.chapter, "Start a run in chapter C (0-3), as the menu's Play does")
+        ->check(CLI::Range(0, 3))
+        ->type_name("C");
+    app.add_flag("--autoplay", out.autoplay, "A built-in player presses Play and steers the runner");
+    app.add_option("--script", out.script, "Timed input: one line per event, \"frame kind args\"")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
     auto* shot = app.add_option("--screenshot", out.screenshot, "Save one frame of the window as a PNG and go on")
                      ->type_name("FILE");
     app.add_option("--at-frame", out.screenshotFrame, "The frame --screenshot saves (default 1)")

@@ -1,0 +1,190 @@
+#include "content/GameSceneContent.h"
+
+#include <string>
+
+#include "content/RunnerAnimator.h"
+#include "content/SoundBank.h"
+#include "content/TrackContent.h"
+#include "core/GameController.h"
+#include "core/GameData.h"
+#include "core/TotalCoins.h"
+#include "hud/Vex_IngameUiControl.h"
+#include "menus/MainMenuScreens.h"
+#include "menus/SoundController.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/CharacterController.h"
+#include "runner/InputController.h"
+#include "runner/PlayerCamera.h"
+#include "runner/PlayerController.h"
+#include "runner/PlayerObstacleCheck.h"
+#include "runner/ProgressBar.h"
+#include "content/CameraRig.h"
+#include "track/ObstacleGenerator.h"
+
+namespace lanehop {
+
+namespace {
+constexpr float kLanes[3] = {-TrackContent::kLaneSpacing, 0.0f, TrackContent::kLaneSpacing};
+constexpr float kChapterSpacing = 100.0f;  // each chapter's start area lies 100 further along z
+const Vector3 kRunnerStart{0.0f, 1.0f, 1.0f};
+const Vector3 kCameraTarget{0.0f, 0.0f, -5.2f};
+
+GameObject* Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
+
+PlayerController& BuildRunner(GameObject& character) {
+    GameObject* runner = Child(character, "Player");
+    runner->tag = "Player";
+    runner->transform().SetLocalPosition(kRunnerStart);
+    runner->transform().SetLocalEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
+    auto& capsule = runner->AddComponent<CharacterController>();
+    capsule.setCenter(Vector3(0.0f));
+    capsule.setHeight(2.0f);
+    capsule.setRadius(0.4f);
+
+    auto& pc = runner->AddComponent<PlayerController>();
+    pc.StandingHeight = 2.0f;
+    pc.StandingPosition = Vector3(0.0f);
+    pc.DownHeight = 1.0f;
+    pc.DownPosistion = Vector3(0.0f, -0.5f, 0.0f);
+    pc.flyPosition = Vector3(0.0f);
+    pc.LanesPositions = {kLanes[0], kLanes[1], kLanes[2]};
+    pc.laneShiftSpeed = GameSceneContent::kLaneShiftSpeed;
+    pc.currentLane = PlayerController::PlayerLane::two;
+    pc.flyHeight = GameSceneContent::kFlyHeight;
+    pc.flySpeed = GameSceneContent::kFlySpeed;
+    pc.tilt = GameSceneContent::kTilt;
+
+    GameObject* model = Child(*runner, "Model");
+    model->transform().SetLocalPosition(Vector3(0.0f, -1.0f, 0.0f));
+    auto& anim = model->AddComponent<Animator>();
+    anim.controller = &RunnerAnimatorController();
+    pc.anim = &anim;
+
+    Child(*runner, "CameraTarget")->transform().SetLocalPosition(kCameraTarget);
+    GameObject* probe = Child(*runner, "ObstacleCheck");
+    auto& check = probe->AddComponent<PlayerObstacleCheck>();
+    check.charPositionOffset = Vector3(0.0f, 0.0f, 0.6f);
+    pc.ObstacleCheck = &check;
+    pc.jetPack = Child(*runner, "JetPack");
+    pc.magnet = Child(*runner, "Magnet");
+    return pc;
+}
+
+GameObject* BuildScenePlayer(int chapter) {
+    GameObject* root = GameObject::Create("ScenePlayer" + std::to_string(chapter + 1));
+    root->transform().SetPosition(Vector3(0.0f, 0.0f, kChapterSpacing * static_cast<float>(chapter)));
+    Child(*root, "House")->transform().SetLocalPosition(Vector3(-1.0f, 0.0f, -4.0f));
+    GameObject* character = Child(*root, "Bunny");
+    BuildRunner(*character);
+    return root;
+}
+
+void BuildCamera() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    const float z = kChapterSpacing * static_cast<float>(GameData::CurrentScenePlayer);
+    // The menu view looks sideways at the animal; the run's intro sweeps it behind the runner.
+    cam->transform().SetPosition(Vector3(6.0f, 2.2f, z + 2.0f));
+    cam->transform().SetEulerAngles(Vector3(8.0f, -90.0f, 0.0f));
+    CameraRig::AddView(*cam);
+    auto& follow = cam->AddComponent<PlayerCamera>();
+    follow.thisTransform = &cam->transform();
+    follow.offset = Vector3(0.0f, 2.8f, 0.0f);
+    follow.flyModeOffset = Vector3(0.0f, 3.0f, 3.0f);
+    follow.camChangeSpeedX = 0.25f;
+    follow.camChangeSpeedY = 0.15f;
+    follow.flyCamChangeY = 0.08f;
+    follow.camChangeSpeedZ = 0.6f;
+    follow.currentCam = PlayerCamera::Cam::NormalCam;
+}
+
+AudioSource& Source(GameObject& owner, bool loop) {
+    auto& s = Child(owner, "Source")->AddComponent<AudioSource>();
+    s.loop = loop;
+    return s;
+}
+
+void BuildSound() {
+    GameObject* go = GameObject::Create("SoundController");
+    auto& sound = go->AddComponent<SoundController>();
+    sound.audioSources = {&Source(*go, false), &Source(*go, false)};
+    for (std::string_view name : SoundBank::EffectNames()) {
+        sound.ClipsName.emplace_back(name);
+        sound.Clips.push_back(SoundBank::Effect(name));
+    }
+    auto& bg = Source(*go, true);
+    bg.clip = SoundBank::Music(0);
+    bg.volume = 0.6f;
+    bg.playOnAwake = true;
+    sound.bgSound = &bg;
+    for (int i = 0; i <= TrackContent::kChapters; ++i) sound.backgrounds.push_back(SoundBank::Music(i));
+    auto& jet = Source(*go, true);
+    jet.clip = SoundBank::Effect("JetPack");
+    jet.volume = 0.0f;
+    jet.playOnAwake = true;
+    sound.jetPackSound = &jet;
+    sound.coinSoundSource = &Source(*go, false);
+    sound.coinSound = SoundBank::Effect("Coin");
+    sound.coinsCount = &Source(*go, true);
+    sound.coinsCount->clip = SoundBank::Effect("fenshu");
+}
+
+GameObject* BuildHud() {
+    GameObject* hud = GameObject::Create("HUD");
+    hud->AddComponent<Vex_IngameUiControl>();
+    auto& bars = hud->AddComponent<ProgressBar>();
+    bars.magnetProgressBar = &Child(*hud, "MagnetBar")->AddComponent<UISprite>();
+    bars.multiplierProgressBar = &Child(*hud, "MultiplierBar")->AddComponent<UISprite>();
+    bars.flyModeProgressBar = &Child(*hud, "FlyBar")->AddComponent<UISprite>();
+    bars.jumpModeProgressbar = &Child(*hud, "JumpBar")->AddComponent<UISprite>();
+    hud->SetActive(false);
+    return hud;
+}
+
+void BuildRunController() {
+    GameObject* go = GameObject::Create("GameController");
+    auto& gc = go->AddComponent<GameController>();
+    gc.usePool = true;
+    gc.lanePositions.assign(std::begin(kLanes), std::end(kLanes));
+    gc.distanceToStopWorlds = 450.0f;
+    gc.ProjectileOffset = Vector3(0.0f, 0.5f, 1.5f);
+    for (int c = 0; c < TrackContent::kChapters; ++c) {
+        gc.StartWorlds.push_back(Resources::Load(TrackContent::StartAreaPath(c)));
+    }
+    std::vector<const Prefab*>* lists[] = {&gc.World1, &gc.World2, &gc.World3, &gc.World4};
+    for (int c = 0; c < TrackContent::kChapters; ++c) {
+        Resources::LoadAll(std::string("Blocks/") + TrackContent::Chapter(c).world, *lists[c]);
+    }
+    auto& gen = go->AddComponent<ObstacleGenerator>();
+    gen.DistanceBetweenObstacles = 40.0f;
+    gen.FirstDistance = 60.0f;
+    gen.SecondStartDistance = 80.0f;
+}
+
+void BuildMenu(GameObject* hud, GameObject* players[4]) {
+    GameObject* go = GameObject::Create("MainMenu");
+    auto& menu = go->AddComponent<MainMenuScreens>();
+    menu.MainMenuParent = Child(*go, "MainPanel");
+    menu.HudMenuParent = hud;
+    for (int i = 0; i < 4; ++i) menu.ScenePlayers[static_cast<std::size_t>(i)] = players[i];
+    GameObject* curve = GameObject::Create("CurvedController");
+    curve->SetActive(false);
+    menu.CurvedController = curve;
+    go->AddComponent<TotalCoins>();
+}
+}  // namespace
+
+void GameSceneContent::Build() {
+    BuildRunController();
+    BuildCamera();
+    GameObject::Create("InputController")->AddComponent<InputController>();
+    BuildSound();
+    GameObject* hud = BuildHud();
+    GameObject* players[4] = {};
+    for (int c = 0; c < 4; ++c) players[c] = BuildScenePlayer(c);
+    BuildMenu(hud, players);
+}
+
+}  // namespace lanehop

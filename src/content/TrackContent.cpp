@@ -1,0 +1,77 @@
+#include "content/TrackContent.h"
+
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "track/groundDestroyer.h"
+
+namespace lanehop {
+
+namespace {
+constexpr ChapterTrack kTracks[TrackContent::kChapters] = {
+    {"World1", "Block", 14, 64.0f, 0.0f, 192.0f},
+    {"World2", "DesertBlock", 10, 100.0f, 100.0f, 400.0f},
+    {"World3", "ForestRoad0", 10, 100.0f, 200.0f, 400.0f},
+    {"World4", "BikeRoad0", 11, 50.0f, 300.0f, 400.0f},
+};
+// The start area reaches a little behind the runner's first position.
+constexpr float kStartAreaBack = 30.0f;
+
+// Solid ground from local z0 to z1, its top at y = 0.
+void AddGround(GameObject& root, float z0, float z1) {
+    GameObject* ground = GameObject::Create("Ground", &root.transform());
+    ground->tag = "Way";
+    auto& box = ground->AddComponent<BoxCollider>();
+    box.setSize(Vector3(TrackContent::kGroundWidth, 1.0f, z1 - z0));
+    box.setCenter(Vector3(0.0f, -0.5f, (z0 + z1) * 0.5f));
+}
+
+void BuildBlock(GameObject& root, float length) {
+    root.tag = "Way";
+    AddGround(root, 0.0f, length);
+    root.AddComponent<groundDestroyer>();
+}
+
+void BuildPoolSetup(GameObject& root, int chapter) {
+    auto& pool = root.AddComponent<ObjectPool>();
+    pool.poolName = kTracks[chapter].world;
+    std::vector<const Prefab*> blocks;
+    Resources::LoadAll(std::string("Blocks/") + kTracks[chapter].world, blocks);
+    for (const Prefab* p : blocks) pool.items.push_back({p, 1});
+}
+
+void BuildStartArea(GameObject& root, int chapter) {
+    const ChapterTrack& t = kTracks[chapter];
+    // Placed at the chapter's start offset: local z 0 is startAreaBegin.
+    AddGround(root, -kStartAreaBack, t.startAreaEnd - t.startAreaBegin);
+}
+}  // namespace
+
+const ChapterTrack& TrackContent::Chapter(int index) { return kTracks[index]; }
+
+std::string TrackContent::BlockName(int chapter, int number) {
+    return kTracks[chapter].blockPrefix + std::to_string(number);
+}
+
+std::string TrackContent::BlockPath(int chapter, int number) {
+    return std::string("Blocks/") + kTracks[chapter].world + "/" + BlockName(chapter, number);
+}
+
+std::string TrackContent::StartAreaPath(int chapter) {
+    return "StartWorlds/StartWorld" + std::to_string(chapter + 1);
+}
+
+void TrackContent::Register() {
+    for (int c = 0; c < kChapters; ++c) {
+        const float length = kTracks[c].blockLength;
+        for (int n = 1; n <= kTracks[c].blockCount; ++n) {
+            PrefabRegistry::Register(BlockPath(c, n), [length](GameObject& root) { BuildBlock(root, length); });
+        }
+        PrefabRegistry::Register(std::string("Block/") + kTracks[c].world,
+                                 [c](GameObject& root) { BuildPoolSetup(root, c); });
+        PrefabRegistry::Register(StartAreaPath(c), [c](GameObject& root) { BuildStartArea(root, c); });
+    }
+}
+
+}  // namespace lanehop

@@ -1,0 +1,92 @@
+#include "menus/MainMenuScreens.h"
+
+#include "core/GameController.h"
+#include "core/GameData.h"
+#include "menus/SoundController.h"
+#include "runner/InputController.h"
+#include "runner/PlayerCamera.h"
+#include "runner/PlayerController.h"
+#include "runner/ProgressBar.h"
+
+namespace lanehop {
+
+void MainMenuScreens::Awake() {
+    main = this;
+    RegisterMessage("PlayAgain", &MainMenuScreens::PlayAgain);
+    RegisterMessage("ShowHudMenu", &MainMenuScreens::ShowHudMenu);
+}
+
+void MainMenuScreens::OnDestroy() {
+    if (main == this) main = nullptr;
+}
+
+void MainMenuScreens::Start() {
+    Time::timeScale = 1.0f;
+    currentScreen = MenuScreens::MainMenu;
+    DeActive();
+    if (MainMenuParent) MainMenuParent->SetActive(true);
+    if (GameData::PlayAgain) Invoke("PlayAgain", 0.5f);
+}
+
+void MainMenuScreens::DeActive() {
+    for (Handle<GameObject>* panel : {&MainMenuParent, &LoadingMenuParent, &UnSufficentCoinsMenuParent,
+                                      &StoreMenuParent, &missionsParent, &SettingParent, &ExitParent,
+                                      &UnSufficentCoinsForPlayerSelect}) {
+        if (*panel) (*panel)->SetActive(false);
+    }
+}
+
+void MainMenuScreens::PlayClick() {
+    if (SoundController* s = SoundController::Static) s->playSoundFromName("Click");
+}
+
+void MainMenuScreens::OnButtunClick(std::string_view ButtonName) {
+    if (ButtonName == "PlayButton") {
+        GameData::restartGameNum = 0;
+        PlayClick();
+        if (MainMenuParent) MainMenuParent->SetActive(false);
+        if (GameController* gc = GameController::Static) gc->currentGameState = GameState::Ready;
+        ReadyGo();
+    }
+}
+
+void MainMenuScreens::PlayAgain() {
+    GameData::PlayAgain = false;
+    if (MainMenuParent) MainMenuParent->SetActive(false);
+    if (GameController* gc = GameController::Static) gc->currentGameState = GameState::Ready;
+    ReadyGo();
+}
+
+void MainMenuScreens::ReadyGo() {
+    const int c = GameData::CurrentScenePlayer;
+    if (c >= 0 && c <= 3) {
+        if (GameObject* setup = ScenePlayers[static_cast<std::size_t>(c)].get()) {
+            PC = setup->GetComponentInChildren<PlayerController>();
+            if (Transform* house = setup->transform().Find("House")) Object::Destroy(&house->gameObject());
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (i != c && ScenePlayers[static_cast<std::size_t>(i)]) Object::Destroy(ScenePlayers[static_cast<std::size_t>(i)].get());
+        }
+    }
+    PlayerController* pc = PC.get();
+    if (InputController* input = InputController::Static) input->playerScript = pc;
+    if (SoundController* s = SoundController::Static) s->ChangeBackgroundMusic(c + 1);
+    if (CurvedController) CurvedController->SetActive(true);
+    if (pc && PlayerCamera::Static) StartCoroutine(PlayerCamera::Static->CameraReadyGo(*pc));
+    if (pc && GameController::Static) GameController::Static->GameReady(*pc);
+    if (pc) StartCoroutine(pc->PlayerReadyGo());
+    if (ProgressBar::main) ProgressBar::main->playerScript = pc;
+    if (SoundController* s = SoundController::Static) s->playSoundFromName("Event");
+    Invoke("ShowHudMenu", 1.0f);
+}
+
+void MainMenuScreens::ShowHudMenu() {
+    if (SoundController* s = SoundController::Static) {
+        if (AudioSource* bg = s->bgSound.get()) bg->Play();
+    }
+    if (HudMenuParent) HudMenuParent->SetActive(true);
+    if (MainMenuParent) MainMenuParent->SetActive(false);
+    currentScreen = MenuScreens::HudMenu;
+}
+
+}  // namespace lanehop
