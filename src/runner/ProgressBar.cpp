@@ -17,7 +17,9 @@ float ProgressBar::DrainPerSecond(int level) {
 
 void ProgressBar::SetPlayerScript(PlayerController* pc) { playerScript = pc; }
 
-void ProgressBar::Awake() { main = this; }
+ProgressBar::~ProgressBar() {
+    if (main == this) main = nullptr;
+}
 
 void ProgressBar::OnDestroy() {
     if (main == this) main = nullptr;

@@ -21,9 +21,12 @@ public:
     // higher levels last 5 s more per level, at most 60 s, so every power-up ends.
     static float DrainPerSecond(int level);
 
+    // The instance is known from creation on, before the HUD that carries it is first shown.
+    ProgressBar() { main = this; }
+    ~ProgressBar() override;
+
     void SetPlayerScript(PlayerController* pc);
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
