@@ -1,5 +1,8 @@
 #include "util/VexHelper.h"
 
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+
 namespace lanehop {
 
 Routine VexHelper::waitThenCallback(float time, std::function<void()> callback) {
@@ -15,6 +18,11 @@ Vector3 VexHelper::GetRandomPointInBox(const Vector3& p, const Vector3& s, const
         out[axis] = Random::Range(mid - half, mid + half);
     }
     return out;
+}
+
+Vector3 VexHelper::GetRandomPointInBoxCollider(const BoxCollider& box) {
+    const Transform& t = box.transform();
+    return GetRandomPointInBox(t.localPosition(), t.localScale(), box.center(), box.size());
 }
 
 }  // namespace lanehop

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/physics/BoxCollider.h"
 #include "support/EngineFixture.h"
 #include "util/ExtensionMethods.h"
 #include "util/VexHelper.h"
@@ -60,6 +61,24 @@ TEST_F(VexHelperTest, RandomPointStaysInsideTheLocalBox) {
         ASSERT_LE(q.x, 16.0f);
         ASSERT_GE(q.y, -0.5f);
         ASSERT_LE(q.y, 1.5f);
+        ASSERT_GE(q.z, 2.0f);
+        ASSERT_LE(q.z, 8.0f);
+    }
+}
+
+TEST_F(VexHelperTest, RandomPointInABoxColliderUsesItsObjectsLocalValues) {
+    GameObject* parent = GameObject::Create("block");
+    parent->transform().SetPosition({0, 0, 1000});  // world values do not count
+    GameObject* go = GameObject::Create("spawnArea", &parent->transform());
+    go->transform().SetLocalPosition({10, 0, 5});
+    go->transform().SetLocalScale({2, 1, 1});
+    auto& box = go->AddComponent<BoxCollider>();
+    box.setCenter({1, 0.5f, 0});
+    box.setSize({4, 2, 6});
+    for (int i = 0; i < 200; ++i) {
+        const Vector3 q = VexHelper::GetRandomPointInBoxCollider(box);
+        ASSERT_GE(q.x, 8.0f);
+        ASSERT_LE(q.x, 16.0f);
         ASSERT_GE(q.z, 2.0f);
         ASSERT_LE(q.z, 8.0f);
     }
