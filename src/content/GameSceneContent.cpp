@@ -10,6 +10,7 @@
 #include "core/TotalCoins.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "menus/MainMenuScreens.h"
+#include "menus/MenuKeys.h"
 #include "menus/SoundController.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -173,6 +174,7 @@ void BuildMenu(GameObject* hud, GameObject* players[4]) {
     curve->SetActive(false);
     menu.CurvedController = curve;
     go->AddComponent<TotalCoins>();
+    go->AddComponent<MenuKeys>();
 }
 }  // namespace
 
