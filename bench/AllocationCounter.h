@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <new>
 
+// The replacements below pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace lanehop::bench {
 inline std::atomic<long> g_allocations{0};
 inline long Allocations() { return g_allocations.load(std::memory_order_relaxed); }
