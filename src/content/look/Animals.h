@@ -1,0 +1,19 @@
+// Animals: builds a runner model (bunny, cat or bear) under a model object whose origin is at the feet,
+// facing +z. Every part is a direct child of the model, named as AnimalPoser::kPartNames lists them, so
+// game code finds attachment points with model.transform().Find("JetPackMount").
+#pragma once
+
+namespace lanehop {
+
+class GameObject;
+
+enum class Animal { Bunny = 0, Cat = 1, Bear = 2 };
+
+class Animals {
+public:
+    // Builds the animal's parts as children of model and adds an AnimalPoser to it. Meshes and the one
+    // material are shared by every model of the same animal alive at the time.
+    static void BuildModel(GameObject& model, Animal animal);
+};
+
+}  // namespace lanehop
