@@ -5,6 +5,12 @@
 #include "content/RunnerAnimator.h"
 #include "content/SoundBank.h"
 #include "content/TrackContent.h"
+#include "content/look/Animals.h"
+#include "content/look/ChapterLook.h"
+#include "content/look/Props.h"
+#include "content/look/Scenery.h"
+#include "core/PrefsKeys.h"
+#include "platform/store/PrefsStore.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/TotalCoins.h"
@@ -34,6 +40,12 @@ const Vector3 kCameraTarget{0.0f, 0.0f, -5.2f};
 
 GameObject* Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
 
+// The animal last chosen in the dressing room (the bunny until then).
+Animal ChosenAnimal() {
+    const int chosen = PrefsStore::GetInt(PrefsKeys::CurrentPlayer, 0);
+    return chosen >= 0 && chosen <= 2 ? static_cast<Animal>(chosen) : Animal::Bunny;
+}
+
 PlayerController& BuildRunner(GameObject& character) {
     GameObject* runner = Child(character, "Player");
     runner->tag = "Player";
@@ -62,21 +74,28 @@ PlayerController& BuildRunner(GameObject& character) {
     auto& anim = model->AddComponent<Animator>();
     anim.controller = &RunnerAnimatorController();
     pc.anim = &anim;
+    Animals::BuildModel(*model, ChosenAnimal());
 
     Child(*runner, "CameraTarget")->transform().SetLocalPosition(kCameraTarget);
     GameObject* probe = Child(*runner, "ObstacleCheck");
     auto& check = probe->AddComponent<PlayerObstacleCheck>();
     check.charPositionOffset = Vector3(0.0f, 0.0f, 0.6f);
     pc.ObstacleCheck = &check;
-    pc.jetPack = Child(*runner, "JetPack");
-    pc.magnet = Child(*runner, "Magnet");
+    GameObject* jetPack = Child(*runner, "JetPack");
+    jetPack->transform().SetLocalPosition(Vector3(0.0f, 0.2f, -0.45f));
+    Props::Build(PropKind::JetPack, *jetPack);
+    pc.jetPack = jetPack;
+    GameObject* magnet = Child(*runner, "Magnet");
+    magnet->transform().SetLocalPosition(Vector3(0.55f, 0.1f, 0.3f));
+    Props::Build(PropKind::Magnet, *magnet);
+    pc.magnet = magnet;
     return pc;
 }
 
 GameObject* BuildScenePlayer(int chapter) {
     GameObject* root = GameObject::Create("ScenePlayer" + std::to_string(chapter + 1));
     root->transform().SetPosition(Vector3(0.0f, 0.0f, kChapterSpacing * static_cast<float>(chapter)));
-    Child(*root, "House")->transform().SetLocalPosition(Vector3(-1.0f, 0.0f, -4.0f));
+    Scenery::BuildHouse(*Child(*root, "House"), chapter);
     GameObject* character = Child(*root, "Bunny");
     BuildRunner(*character);
     return root;
@@ -179,6 +198,9 @@ void BuildMenu(GameObject* hud, GameObject* players[4]) {
 }  // namespace
 
 void GameSceneContent::Build() {
+    ChapterLook::Apply(GameData::CurrentScenePlayer >= 0 && GameData::CurrentScenePlayer < TrackContent::kChapters
+                           ? GameData::CurrentScenePlayer
+                           : 0);
     BuildRunController();
     BuildCamera();
     GameObject::Create("InputController")->AddComponent<InputController>();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "content/look/Scenery.h"
 #include "platform/physics/BoxCollider.h"
 #include "track/groundDestroyer.h"
 
@@ -27,9 +28,10 @@ void AddGround(GameObject& root, float z0, float z1) {
     box.setCenter(Vector3(0.0f, -0.5f, (z0 + z1) * 0.5f));
 }
 
-void BuildBlock(GameObject& root, float length) {
+void BuildBlock(GameObject& root, int chapter, int number, float length) {
     root.tag = "Way";
     AddGround(root, 0.0f, length);
+    Scenery::DecorateBlock(root, chapter, number, length);
     root.AddComponent<groundDestroyer>();
 }
 
@@ -45,6 +47,7 @@ void BuildStartArea(GameObject& root, int chapter) {
     const ChapterTrack& t = kTracks[chapter];
     // Placed at the chapter's start offset: local z 0 is startAreaBegin.
     AddGround(root, -kStartAreaBack, t.startAreaEnd - t.startAreaBegin);
+    Scenery::DecorateStartArea(root, chapter, -kStartAreaBack, t.startAreaEnd - t.startAreaBegin);
 }
 }  // namespace
 
@@ -66,7 +69,8 @@ void TrackContent::Register() {
     for (int c = 0; c < kChapters; ++c) {
         const float length = kTracks[c].blockLength;
         for (int n = 1; n <= kTracks[c].blockCount; ++n) {
-            PrefabRegistry::Register(BlockPath(c, n), [length](GameObject& root) { BuildBlock(root, length); });
+            PrefabRegistry::Register(BlockPath(c, n),
+                                     [c, n, length](GameObject& root) { BuildBlock(root, c, n, length); });
         }
         PrefabRegistry::Register(std::string("Block/") + kTracks[c].world,
                                  [c](GameObject& root) { BuildPoolSetup(root, c); });
