@@ -1,0 +1,49 @@
+// Every scene of the game runs headless on the null renderer: it draws, and culls what it should.
+#include "platform/render/RenderStats.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/null/NullRenderBackend.h"
+#include "support/GameSceneFixture.h"
+
+namespace lanehop::test {
+namespace {
+
+class AllScenesTest : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        render = std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>());
+        GameLoop::AddSystem(render.get());
+    }
+    void TearDown() override {
+        GameLoop::RemoveSystem(render.get());
+        World::DestroyAll();
+        render.reset();
+        GameSceneFixture::TearDown();
+    }
+    std::unique_ptr<RenderSystem> render;
+};
+
+TEST_F(AllScenesTest, LaunchSceneHandsOverToTheGameScene) {
+    SceneManager::LoadImmediately(Content::kFirstScene);
+    Frames(45);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, GameSceneContent::kSceneName);
+    EXPECT_NE(MainMenuScreens::main, nullptr);
+}
+
+TEST_F(AllScenesTest, EveryChapterRunsAndDrawsWithinItsBudget) {
+    for (int chapter = 0; chapter < 4; ++chapter) {
+        TearDown();
+        SetUp();
+        PlayerController* pc = StartRun(chapter);
+        ASSERT_NE(pc, nullptr) << chapter;
+        WaitUntilPlaying();
+        Frames(300);
+        const RenderStats& stats = render->stats();
+        EXPECT_GT(stats.drawCalls, 0) << chapter;
+        EXPECT_LE(stats.drawCallsMax, 150) << chapter;
+        EXPECT_GT(pc->transform().position().z, 100.0f * chapter + 150.0f) << chapter;
+    }
+}
+
+}  // namespace
+}  // namespace lanehop::test
