@@ -17,16 +17,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderBackend.h"
-#include "support/EngineFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#define LANEHOP_LSAN_DISABLE() __lsan_disable()
-#define LANEHOP_LSAN_ENABLE() __lsan_enable()
-#else
-#define LANEHOP_LSAN_DISABLE()
-#define LANEHOP_LSAN_ENABLE()
-#endif
+#include "support/GlTestFixture.h"
 
 namespace lanehop::test {
 namespace {
@@ -38,39 +29,9 @@ const Color kBackground = Colors::FromHex(0x8FCBEA);
 // The three animals drawn for real, from the chase camera and from the side, in the poses that matter.
 // Runs where SDL's offscreen driver or a display gives a GL context; skips elsewhere. With
 // LANEHOP_SNAPSHOT_DIR set the frames are saved there to look at.
-class AnimalLookTest : public EngineFixture {
+class AnimalLookTest : public GlTestFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        LANEHOP_LSAN_DISABLE();
-        if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
-        GlContext::PrepareWindow();
-        window = SDL_CreateWindow("look", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
-        if (!context.Create(window)) GTEST_SKIP() << "no GL context";
-        auto gl = std::make_unique<GlRenderBackend>();
-        ASSERT_TRUE(gl->Init());
-        backend = gl.get();
-        system = std::make_unique<RenderSystem>(std::move(gl));
-        GameLoop::AddSystem(system.get());
-        Screen::width = kWidth;
-        Screen::height = kHeight;
-        RenderSettings::Reset();
-        Shader::ClearGlobals();
-    }
-    void TearDown() override {
-        World::DestroyAll();
-        GameLoop::ClearSystems();
-        system.reset();
-        context.Destroy();
-        if (window) SDL_DestroyWindow(window);
-        RenderSettings::Reset();
-        Shader::ClearGlobals();
-        EngineFixture::TearDown();
-        LANEHOP_LSAN_ENABLE();
-    }
+    AnimalLookTest() : GlTestFixture(kWidth, kHeight) {}
 
     void MakeScene() {
         GameObject* cam = GameObject::Create("Main Camera");
@@ -113,10 +74,7 @@ protected:
     }
     std::vector<std::uint8_t> Shoot() {
         Frames(1);
-        std::vector<std::uint8_t> rgba;
-        int w = 0, h = 0;
-        EXPECT_TRUE(backend->ReadPixels(rgba, w, h));
-        return rgba;
+        return ReadFrame();
     }
     // Frames stacked top to bottom in one picture.
     static void Save(const std::string& name, const std::vector<std::vector<std::uint8_t>>& frames) {
@@ -136,10 +94,6 @@ protected:
                Colors::ToRgba8(kBackground);
     }
 
-    SDL_Window* window = nullptr;
-    GlContext context;
-    GlRenderBackend* backend = nullptr;
-    std::unique_ptr<RenderSystem> system;
     Camera* camera = nullptr;
     std::vector<GameObject*> models;
 };

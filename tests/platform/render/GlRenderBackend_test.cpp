@@ -16,16 +16,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Shader.h"
 #include "platform/render/gl/GlContext.h"
-#include "support/EngineFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#define LANEHOP_LSAN_DISABLE() __lsan_disable()
-#define LANEHOP_LSAN_ENABLE() __lsan_enable()
-#else
-#define LANEHOP_LSAN_DISABLE()
-#define LANEHOP_LSAN_ENABLE()
-#endif
+#include "support/GlTestFixture.h"
 
 namespace lanehop::test {
 namespace {
@@ -34,46 +25,9 @@ constexpr int kWidth = 270;
 constexpr int kHeight = 480;
 
 // Runs where a display or SDL's offscreen driver gives a GL context; skips elsewhere.
-class GlRenderTest : public EngineFixture {
+class GlRenderTest : public GlTestFixture {
 protected:
-    virtual bool PreferEs() const { return false; }
-    void SetUp() override {
-        EngineFixture::SetUp();
-        // The software GL driver's shader compiler keeps allocations the leak checker cannot trace back;
-        // memory errors are still caught, only leak reports of this thread are held back meanwhile.
-        LANEHOP_LSAN_DISABLE();
-        if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
-        GlContext::PrepareWindow();
-        window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
-        if (!context.Create(window, PreferEs())) GTEST_SKIP() << "no GL context";
-        if (context.isEs() != PreferEs())
-            GTEST_SKIP() << "this profile is not offered: " << context.description();
-        auto gl = std::make_unique<GlRenderBackend>();
-        ASSERT_TRUE(gl->Init()) << "shaders must compile on " << context.description();
-        backend = gl.get();
-        system = std::make_unique<RenderSystem>(std::move(gl));
-        GameLoop::AddSystem(system.get());
-        Screen::width = kWidth;
-        Screen::height = kHeight;
-        RenderSettings::Reset();
-        Shader::ClearGlobals();
-    }
-    void TearDown() override {
-        World::DestroyAll();
-        GameLoop::ClearSystems();
-        system.reset();  // frees GL objects while the context is current
-        context.Destroy();
-        if (window) SDL_DestroyWindow(window);
-        // Video stays up for the process: unloading the GL driver would strand its allocations, which the
-        // leak checker then reports against an unknown module.
-        RenderSettings::Reset();
-        Shader::ClearGlobals();
-        EngineFixture::TearDown();
-        LANEHOP_LSAN_ENABLE();
-    }
+    GlRenderTest() : GlTestFixture(kWidth, kHeight) {}
 
     Camera& MakeCamera(const Vector3& position, const Vector3& euler) {
         GameObject* go = GameObject::Create("Main Camera");
@@ -91,29 +45,11 @@ protected:
         go->transform().SetPosition(position);
         return go->AddComponent<MeshRenderer>(mesh, material);
     }
-    std::vector<std::uint8_t> Capture() {
-        std::vector<std::uint8_t> rgba;
-        int w = 0, h = 0;
-        EXPECT_TRUE(backend->ReadPixels(rgba, w, h));
-        EXPECT_EQ(w, kWidth);
-        EXPECT_EQ(h, kHeight);
-        return rgba;
-    }
+    std::vector<std::uint8_t> Capture() { return ReadFrame(); }
     static Color PixelAt(const std::vector<std::uint8_t>& rgba, int x, int yFromTop) {
         const std::uint8_t* p = &rgba[(static_cast<std::size_t>(yFromTop) * kWidth + x) * 4];
         return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f);
     }
-    // Saves the frame where LANEHOP_SNAPSHOT_DIR asks for it, to look at by eye.
-    static void MaybeSave(const std::vector<std::uint8_t>& rgba, const char* name) {
-        if (const char* dir = std::getenv("LANEHOP_SNAPSHOT_DIR")) {
-            ImageFile::SavePng(std::string(dir) + "/" + name, rgba, kWidth, kHeight);
-        }
-    }
-
-    SDL_Window* window = nullptr;
-    GlContext context;
-    GlRenderBackend* backend = nullptr;
-    std::unique_ptr<RenderSystem> system;
 };
 
 TEST_F(GlRenderTest, CubeInFrontOfTheCameraCoversTheCentrePixel) {
