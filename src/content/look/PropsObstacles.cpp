@@ -22,13 +22,13 @@ void Model(GameObject& root, const char* meshName, const LookLibrary::MeshBuilde
                    Vector3(0.0f));
 }
 
-// A board of alternating coloured blocks along x, centred at its middle.
+// A board of coloured blocks along x, centred at its middle, changing colour every run blocks.
 void StripedBoard(MeshKit& k, const Vector3& size, const Vector3& centre, int blocks, const Color& a,
-                  const Color& b, int phase) {
+                  const Color& b, int phase, int run = 1) {
     const float w = size.x / static_cast<float>(blocks);
     for (int i = 0; i < blocks; ++i) {
         const float x = centre.x - size.x * 0.5f + w * (static_cast<float>(i) + 0.5f);
-        k.Box(Vector3(w, size.y, size.z), Vector3(x, centre.y, centre.z), (i + phase) % 2 ? a : b);
+        k.Box(Vector3(w, size.y, size.z), Vector3(x, centre.y, centre.z), ((i + phase) / run) % 2 ? a : b);
     }
 }
 
@@ -64,7 +64,7 @@ std::shared_ptr<Mesh> BlockerMesh() {
     // Stripes that step one block per row read as the diagonal warning stripes of a road closure.
     for (int row = 0; row < 6; ++row) {
         StripedBoard(k, Vector3(2.0f, 0.36f, 0.12f), Vector3(0, 0.42f + 0.36f * static_cast<float>(row), 0),
-                     10, kStripeRed, kStripeWhite, row);
+                     12, kStripeRed, kStripeWhite, row + 6, 3);
     }
     for (float x : {-0.6f, 0.6f}) k.Cylinder(0.07f, 0.12f, 6, Vector3(x, 2.52f, 0), FromHex(0x3A3E48));
     return k.Build();

@@ -36,7 +36,7 @@ GroundTiles Scenery::Ground(int chapter, bool alternate) {
 }
 
 namespace {
-using BlockFn = void (*)(GameObject&, LookRandom&, float, float, bool);
+using BlockFn = void (*)(GameObject&, LookRandom&, float, float, bool, bool);
 }  // namespace
 
 void Scenery::DecorateBlock(GameObject& root, int chapter, int blockNumber, float length) {
@@ -45,7 +45,7 @@ void Scenery::DecorateBlock(GameObject& root, int chapter, int blockNumber, floa
     LookKit::LayGround(root, Ground(chapter, alternate), 0.0f, length);
     LookRandom rng(LookRandom::Seed(chapter, blockNumber));
     const BlockFn blocks[4] = {&CityBlock, &DesertBlock, &ForestBlock, &BikeBlock};
-    blocks[chapter](root, rng, 0.0f, length, alternate);
+    blocks[chapter](root, rng, 0.0f, length, alternate, true);
 }
 
 void Scenery::DecorateStartArea(GameObject& root, int chapter, float localBegin, float localEnd) {
@@ -53,7 +53,7 @@ void Scenery::DecorateStartArea(GameObject& root, int chapter, float localBegin,
     LookKit::LayGround(root, Ground(chapter, false), localBegin, localEnd);
     LookRandom rng(LookRandom::Seed(chapter, 1000));
     const BlockFn blocks[4] = {&CityBlock, &DesertBlock, &ForestBlock, &BikeBlock};
-    blocks[chapter](root, rng, localBegin, localEnd, false);
+    blocks[chapter](root, rng, localBegin, localEnd, false, false);
 }
 
 void Scenery::BuildHouse(GameObject& house, int chapter) {

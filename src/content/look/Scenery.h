@@ -38,10 +38,14 @@ public:
     static LookPiece Water();  // a disc of radius 0.5 at y = 0, tinted and scaled into a pond
 
 private:
-    static void CityBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate);
-    static void DesertBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate);
-    static void ForestBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate);
-    static void BikeBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate);
+    // turned: the stretch is laid turned half a turn (blocks are, start areas are not), for the few
+    // things that must stay on one side of the world.
+    static void CityBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate, bool turned);
+    static void DesertBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate,
+                            bool turned);
+    static void ForestBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate,
+                            bool turned);
+    static void BikeBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate, bool turned);
     static GroundTiles CityGround(bool alternate);
     static GroundTiles DesertGround(bool alternate);
     static GroundTiles ForestGround(bool alternate);

@@ -266,7 +266,7 @@ GroundTiles Scenery::BikeGround(bool alternate) {
     return g;
 }
 
-void Scenery::BikeBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate) {
+void Scenery::BikeBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate, bool) {
     const float mid = (z0 + z1) * 0.5f;
     for (float s : {-1.0f, 1.0f}) {
         const Side side{root, rng, s, z0, z1};

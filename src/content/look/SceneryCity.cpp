@@ -347,7 +347,7 @@ GroundTiles Scenery::CityGround(bool alternate) {
     return g;
 }
 
-void Scenery::CityBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate) {
+void Scenery::CityBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate, bool) {
     for (float s : {-1.0f, 1.0f}) {
         const Side side{root, rng, s, z0, z1};
         const std::vector<float> lamps = Lamps(side);

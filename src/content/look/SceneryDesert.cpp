@@ -1,5 +1,6 @@
 // Chapter 2, the desert road: a sandy road with faded markings, dunes, saguaros, rocks and mesas in
 // the haze, skulls, tumbleweeds, signposts and telegraph poles; the alternate set is an oasis.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -215,9 +216,25 @@ void Mesas(const Side& side) {
     });
 }
 
+// Poles evenly spaced so each end of the stretch falls mid-span, where the wires hang lowest: the
+// lines of neighbouring blocks meet at the seam.
 void Poles(const Side& side) {
-    for (float z = side.z0 + side.rng.Range(3.0f, 12.0f); z < side.z1 - 1.0f; z += 25.0f) {
-        LookKit::Place(side.root, "TelegraphPole", TelegraphPole(), side.At(7.8f, 0.0f, z));
+    constexpr float kX = 7.8f, kTop = 6.7f, kSag = 0.7f;
+    const int spans = std::max(1, static_cast<int>(std::lround((side.z1 - side.z0) / 25.0f)));
+    const float spacing = (side.z1 - side.z0) / static_cast<float>(spans);
+    const LookPiece wire = LookKit::Lit(LookLibrary::Box());
+    for (int i = 0; i < spans; ++i) {
+        const float z = side.z0 + spacing * (static_cast<float>(i) + 0.5f);
+        LookKit::Place(side.root, "TelegraphPole", TelegraphPole(), side.At(kX, 0.0f, z));
+        // From this pole half a span each way, down to the lowest point.
+        for (float dir : {-1.0f, 1.0f}) {
+            const float half = spacing * 0.5f, pitch = std::atan2(kSag, half) * Mathf::Rad2Deg;
+            for (float dx : {-0.85f, 0.0f, 0.85f}) {
+                LookKit::PlaceTurned(
+                    side.root, "Wire", wire, side.At(kX + dx, kTop - kSag * 0.5f, z + dir * half * 0.5f),
+                    Vector3(dir * pitch, 0, 0), Vector3(0.04f, 0.04f, half), FromHex(0x3A3430));
+            }
+        }
     }
 }
 
@@ -257,23 +274,26 @@ GroundTiles Scenery::DesertGround(bool) {
     g.length = kTile;
     g.road = LookKit::Lit(LookLibrary::GetMesh("Desert/Road", [] {
         RoadStyle style;
-        style.surface = FromHex(0xB0916A);
-        style.surfaceAlt = FromHex(0xB5966E);
-        style.mark = FromHex(0xDCCCA8);
+        // Darker and greyer than the sand, so barrels and pots stand out on it.
+        style.surface = FromHex(0x9C8A72);
+        style.surfaceAlt = FromHex(0xA08E76);
+        style.mark = FromHex(0xE2D4B2);
         style.markWidth = 0.2f;
         style.dash = 3.5f;
         style.period = 10.0f;
         style.edgeX = 4.35f;
         style.edgeWidth = 0.5f;
-        style.edge = FromHex(0xCCB084);
+        style.edge = FromHex(0xC2A87E);
         return LookKit::RoadTile(style, kTile, nullptr);
     }));
     g.right = LookKit::Lit(LookLibrary::GetMesh("Desert/Roadside", SandSide));
     return g;
 }
 
-void Scenery::DesertBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate) {
-    const float poleSide = rng.Sign();
+void Scenery::DesertBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate,
+                          bool turned) {
+    // The power line keeps to the world's left whichever way the stretch is laid.
+    const float poleSide = turned ? 1.0f : -1.0f;
     for (float s : {-1.0f, 1.0f}) {
         const Side side{root, rng, s, z0, z1};
         if (s == poleSide) Poles(side);

@@ -198,8 +198,8 @@ GroundTiles Scenery::ForestGround(bool) {
     g.length = kTile;
     g.road = LookKit::Lit(LookLibrary::GetMesh("Forest/Road", [] {
         RoadStyle style;
-        style.surface = FromHex(0x9A7452);
-        style.surfaceAlt = FromHex(0x8E6A4A);
+        style.surface = FromHex(0x8E7558);
+        style.surfaceAlt = FromHex(0x846C50);
         style.mark = FromHex(0xB8A07C);
         style.markWidth = 0.3f;
         style.dash = 6.0f;
@@ -213,7 +213,7 @@ GroundTiles Scenery::ForestGround(bool) {
     return g;
 }
 
-void Scenery::ForestBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate) {
+void Scenery::ForestBlock(GameObject& root, LookRandom& rng, float z0, float z1, bool alternate, bool) {
     for (float s : {-1.0f, 1.0f}) {
         const Side side{root, rng, s, z0, z1};
         Fences(side);
