@@ -30,6 +30,8 @@ Object::Object() {
     } else {
         index = static_cast<std::uint32_t>(slots.size());
         slots.push_back({});
+        // The free list never holds more than the table, so freeing never has to grow it.
+        if (free.capacity() < slots.capacity()) free.reserve(slots.capacity());
     }
     Slot& s = slots[index];
     s.object = this;

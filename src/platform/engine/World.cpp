@@ -69,6 +69,8 @@ GameObject* World::CreateObject(std::string name) {
     go->worldIndex_ = objects_.size();
     go->hooksLive_ = !Constructing();
     objects_.push_back(std::move(owned));
+    // Tearing objects down must not allocate: the graveyard can always take every object.
+    if (objectGraveyard_.capacity() < objects_.capacity()) objectGraveyard_.reserve(objects_.capacity());
     if (Constructing()) constructed_.push_back(Handle<GameObject>(go));
     go->transform_ = &go->AddComponent<Transform>();
     return go;

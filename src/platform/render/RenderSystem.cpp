@@ -79,8 +79,18 @@ void RenderSystem::RemovePainter(CanvasPainter* painter) {
     std::erase_if(painters_, [&](const Painter& p) { return p.painter == painter; });
 }
 
+namespace {
+// Per-frame lists grow with the number of renderers, never with what happens to be in view, so a
+// steady frame does not allocate when more of the scene comes into sight.
+template <class T>
+void ReserveFor(std::vector<T>& v, std::size_t n) {
+    if (v.capacity() < n) v.reserve(n + n / 2 + 64);
+}
+}  // namespace
+
 void RenderSystem::CullCamera(Camera& camera, std::vector<MeshRenderer*>& out) {
     out.clear();
+    ReserveFor(out, MeshRenderer::All().size());
     DeliverToEnabled(camera.gameObject(), [](Component& c) { c.OnPreCull(); });
     const Frustum frustum = camera.frustum();
     const auto& all = MeshRenderer::All();
@@ -105,6 +115,7 @@ void RenderSystem::Visibility() {
         CullCamera(*cam, view.visible);
     }
     transitions_.clear();
+    ReserveFor(transitions_, MeshRenderer::All().size());
     for (MeshRenderer* r : MeshRenderer::All()) {
         if (r->inViewNow_ == r->visible_ || r->IsDestroying()) continue;
         r->visible_ = r->inViewNow_;
@@ -177,6 +188,11 @@ void RenderSystem::DrawCamera(CameraView& view) {
     if (sky) backend_->DrawSky(*RenderSettings::skybox);
     sources_.clear();
     items_.clear();
+    std::size_t parts = 0;
+    for (const MeshRenderer* r : view.visible) parts += std::max<std::size_t>(r->materials.size(), 1);
+    ReserveFor(sources_, parts + 256);  // room for particles too
+    ReserveFor(items_, parts + 256);
+    ReserveFor(batch_, parts + 256);
     CollectRenderers(view.visible);
     CollectParticles();
     SubmitBatches();
