@@ -1,9 +1,6 @@
 // The chapters' look through the real GL backend: each chapter's blocks, house and props in front of
 // the run camera. Runs where a display or SDL's offscreen driver gives a GL context; skips elsewhere.
 // With LANEHOP_SNAPSHOT_DIR set, the frames are saved there to look at by eye.
-#include <SDL.h>
-
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,23 +10,8 @@
 #include "content/look/Scenery.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ImageFile.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/Shader.h"
-#include "platform/render/gl/GlContext.h"
-#include "platform/render/gl/GlRenderBackend.h"
-#include "support/EngineFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#define LANEHOP_LSAN_DISABLE() __lsan_disable()
-#define LANEHOP_LSAN_ENABLE() __lsan_enable()
-#else
-#define LANEHOP_LSAN_DISABLE()
-#define LANEHOP_LSAN_ENABLE()
-#endif
+#include "support/GlTestFixture.h"
 
 namespace lanehop::test {
 namespace {
@@ -39,39 +21,9 @@ constexpr int kHeight = 480;
 constexpr float kLengths[4] = {64.0f, 100.0f, 100.0f, 50.0f};
 constexpr int kBlocks[4] = {14, 10, 10, 11};
 
-class LookRenderTest : public EngineFixture {
+class LookRenderTest : public GlTestFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        LANEHOP_LSAN_DISABLE();
-        if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
-        GlContext::PrepareWindow();
-        window = SDL_CreateWindow("look", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
-        if (!context.Create(window)) GTEST_SKIP() << "no GL context";
-        auto gl = std::make_unique<GlRenderBackend>();
-        ASSERT_TRUE(gl->Init());
-        backend = gl.get();
-        system = std::make_unique<RenderSystem>(std::move(gl));
-        GameLoop::AddSystem(system.get());
-        Screen::width = kWidth;
-        Screen::height = kHeight;
-        RenderSettings::Reset();
-        Shader::ClearGlobals();
-    }
-    void TearDown() override {
-        World::DestroyAll();
-        GameLoop::ClearSystems();
-        system.reset();
-        context.Destroy();
-        if (window) SDL_DestroyWindow(window);
-        RenderSettings::Reset();
-        Shader::ClearGlobals();
-        EngineFixture::TearDown();
-        LANEHOP_LSAN_ENABLE();
-    }
+    LookRenderTest() : GlTestFixture(kWidth, kHeight) {}
 
     void MakeRunCamera(int chapter) {
         GameObject* go = GameObject::Create("Main Camera");
@@ -97,12 +49,8 @@ protected:
     }
     std::vector<std::uint8_t> Capture(const std::string& name) {
         Frames(1);
-        std::vector<std::uint8_t> rgba;
-        int w = 0, h = 0;
-        EXPECT_TRUE(backend->ReadPixels(rgba, w, h));
-        if (const char* dir = std::getenv("LANEHOP_SNAPSHOT_DIR")) {
-            ImageFile::SavePng(std::string(dir) + "/" + name, rgba, kWidth, kHeight);
-        }
+        const auto rgba = ReadFrame();
+        MaybeSave(rgba, name);
         return rgba;
     }
     static Color PixelAt(const std::vector<std::uint8_t>& rgba, int x, int yFromTop) {
@@ -117,11 +65,6 @@ protected:
         }
         Frames(1);
     }
-
-    SDL_Window* window = nullptr;
-    GlContext context;
-    GlRenderBackend* backend = nullptr;
-    std::unique_ptr<RenderSystem> system;
 };
 
 TEST_F(LookRenderTest, EachChapterShowsItsSkyAndKeepsTheLanesClear) {
@@ -160,8 +103,12 @@ TEST_F(LookRenderTest, EachChapterShowsItsSkyAndKeepsTheLanesClear) {
 TEST_F(LookRenderTest, PropsAndHousesDrawInFrontOfTheRunCamera) {
     ChapterLook::Apply(0);
     MakeRunCamera(0);
-    GameObject* block = GameObject::Create("Block");
-    Scenery::DecorateBlock(*block, 0, 1, 64.0f);
+    for (int i = 0; i < 2; ++i) {
+        GameObject* block = GameObject::Create("Block");
+        block->transform().SetPosition(Vector3(0.0f, 0.0f, 64.0f * static_cast<float>(i)));
+        block->transform().SetEulerAngles(Vector3(0.0f, 180.0f, 0.0f));
+        Scenery::DecorateBlock(*block, 0, 1 + i, 64.0f);
+    }
     for (int i = 0; i < Props::kKindCount; ++i) {
         GameObject* prop = GameObject::Create(Props::Name(static_cast<PropKind>(i)));
         prop->transform().SetPosition(
