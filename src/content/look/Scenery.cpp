@@ -96,11 +96,17 @@ LookPiece Scenery::Palm() {
                       i % 2 ? FromHex(0x9A7048) : FromHex(0x86603C), Vector3(0, 0, -lean));
             at += dir * 1.1f;
         }
+        // Fronds in two pieces: rising a little from the crown, then drooping at the tip.
         for (int f = 0; f < 6; ++f) {
             const float yaw = 60.0f * static_cast<float>(f) + 15.0f;
-            const float c = std::cos(yaw * Mathf::Deg2Rad), s = std::sin(yaw * Mathf::Deg2Rad);
-            k.Box(Vector3(2.4f, 0.06f, 0.55f), at + Vector3(c * 1.05f, -0.25f, -s * 1.05f),
-                  f % 2 ? FromHex(0x3F9A3A) : FromHex(0x4DAE44), Vector3(0, yaw, -28.0f));
+            const Vector3 out{std::cos(yaw * Mathf::Deg2Rad), 0.0f, -std::sin(yaw * Mathf::Deg2Rad)};
+            const Color leaf = f % 2 ? FromHex(0x3F9A3A) : FromHex(0x4DAE44);
+            const float rise = 12.0f * Mathf::Deg2Rad, drop = -42.0f * Mathf::Deg2Rad;
+            const Vector3 mid = at + out * (0.65f * std::cos(rise)) + Vector3(0, 0.65f * std::sin(rise), 0);
+            k.Box(Vector3(1.3f, 0.05f, 0.5f), mid, leaf, Vector3(0, yaw, 12.0f));
+            const Vector3 tip = at + out * (1.3f * std::cos(rise) + 0.6f * std::cos(drop)) +
+                                Vector3(0, 1.3f * std::sin(rise) + 0.6f * std::sin(drop), 0);
+            k.Box(Vector3(1.25f, 0.05f, 0.36f), tip, leaf, Vector3(0, yaw, -42.0f));
         }
         return k.Build();
     }));

@@ -77,8 +77,8 @@ LookPiece LampPost() {
     return LookKit::Lit(LookLibrary::GetMesh("Bike/LampPost", [] {
         MeshKit k;
         const Color metal = FromHex(0x34344A);
-        k.Cylinder(0.14f, 0.4f, 6, Vector3(0, 0.2f, 0), metal);
-        k.Cylinder(0.07f, 5.4f, 6, Vector3(0, 2.7f, 0), metal);
+        k.Cylinder(0.14f, 0.4f, 5, Vector3(0, 0.2f, 0), metal);
+        k.Cylinder(0.07f, 5.4f, 5, Vector3(0, 2.7f, 0), metal);
         k.Box(Vector3(0.75f, 0.08f, 0.08f), Vector3(-0.35f, 5.35f, 0), metal, Vector3(0, 0, -8));
         k.Box(Vector3(0.6f, 0.12f, 0.3f), Vector3(-0.75f, 5.3f, 0), FromHex(0x26263A));
         return k.Build();
@@ -144,7 +144,7 @@ struct Side {
     float Yaw() const { return s > 0.0f ? 0.0f : 180.0f; }
     float AnyYaw() const { return rng.Range(0.0f, 360.0f); }
     // Palms lean along their +x: turned this way they lean away from the road.
-    float AwayYaw() const { return Yaw() + rng.Range(-40.0f, 40.0f); }
+    float AwayYaw() const { return Yaw() + rng.Range(-25.0f, 25.0f); }
 };
 
 void Lamps(const Side& side, float spacing) {
@@ -173,11 +173,11 @@ void Barriers(const Side& side) {
 void Verge(const Side& side) {
     LookKit::Walk(side.rng, side.z0 + 1.0f, side.z1 - 1.0f, 3.5f, 8.0f, [&](float z, float) {
         const float roll = side.rng.Range(0.0f, 1.0f);
-        if (roll < 0.45f) {
+        if (roll < 0.38f) {
             LookKit::Place(side.root, "Palm", Scenery::Palm(),
-                           side.At(side.rng.Range(7.6f, 10.0f), kPathTop, z), side.AwayYaw(),
+                           side.At(side.rng.Range(8.2f, 10.5f), kPathTop, z), side.AwayYaw(),
                            Vector3(side.rng.Range(1.0f, 1.5f)), kDarkTint);
-        } else if (roll < 0.62f) {
+        } else if (roll < 0.56f) {
             LookKit::Place(side.root, "Tree", Scenery::RoundTree(),
                            side.At(side.rng.Range(9.0f, 14.0f), kPathTop, z), side.AnyYaw(),
                            Vector3(side.rng.Range(0.9f, 1.3f)), kDarkTint);
@@ -270,7 +270,7 @@ void Scenery::BikeBlock(GameObject& root, LookRandom& rng, float z0, float z1, b
     const float mid = (z0 + z1) * 0.5f;
     for (float s : {-1.0f, 1.0f}) {
         const Side side{root, rng, s, z0, z1};
-        Lamps(side, alternate ? 16.0f : 12.5f);
+        Lamps(side, 50.0f / 3.0f);
         if (alternate) {
             Bridge(side, mid);
             NightSkyline(side, 40.0f, 60.0f, 2.0f, 10.0f);

@@ -85,8 +85,7 @@ LookPiece PotTree() {
         MeshKit k;
         k.Box(Vector3(0.9f, 0.55f, 0.9f), Vector3(0, 0.275f, 0), FromHex(0xA7ABB2));
         k.Cylinder(0.09f, 1.3f, 5, Vector3(0, 1.2f, 0), FromHex(0x7A5233));
-        k.Ball(0.75f, 1, Vector3(0, 2.2f, 0), FromHex(0x5FB34A));
-        k.Ball(0.48f, 0, Vector3(0.25f, 2.75f, -0.1f), FromHex(0x70C458));
+        k.Ball(0.8f, 1, Vector3(0, 2.25f, 0), FromHex(0x5FB34A), Vector3(1.0f, 1.1f, 1.0f));
         return k.Build();
     }));
 }

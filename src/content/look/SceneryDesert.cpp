@@ -126,7 +126,7 @@ struct Side {
     float Yaw() const { return s > 0.0f ? 0.0f : 180.0f; }
     float AnyYaw() const { return rng.Range(0.0f, 360.0f); }
     // Palms lean along their +x: turned this way they lean away from the road.
-    float AwayYaw() const { return Yaw() + rng.Range(-40.0f, 40.0f); }
+    float AwayYaw() const { return Yaw() + rng.Range(-25.0f, 25.0f); }
 };
 
 void RockCluster(const Side& side, float x, float z, float size) {
@@ -251,7 +251,7 @@ void Oasis(const Side& side) {
         const float a = side.rng.Range(0.0f, 2.0f * Mathf::PI);
         const Vector3 at{cx + std::cos(a) * (pond.x * 0.5f + 1.2f), 0.1f,
                          cz + std::sin(a) * (pond.z * 0.5f + 1.2f)};
-        if (at.x < 6.0f) continue;
+        if (at.x < 8.5f) continue;  // the crown would reach over the road
         LookKit::Place(side.root, "Palm", Scenery::Palm(), side.At(at.x, at.y, at.z), side.AwayYaw(),
                        Vector3(side.rng.Range(0.9f, 1.4f)));
     }
@@ -262,7 +262,7 @@ void Oasis(const Side& side) {
                        Vector3(0.35f, 1.3f, 0.35f), FromHex(0x5C9E3C));
     }
     LookKit::Walk(side.rng, side.z0 + 2.0f, side.z1 - 2.0f, 6.0f, 14.0f, [&](float z, float) {
-        LookKit::Place(side.root, "Palm", Scenery::Palm(), side.At(side.rng.Range(7.5f, 9.5f), 0.0f, z),
+        LookKit::Place(side.root, "Palm", Scenery::Palm(), side.At(side.rng.Range(8.0f, 10.0f), 0.0f, z),
                        side.AwayYaw(), Vector3(side.rng.Range(0.8f, 1.2f)));
         return 1.0f;
     });
