@@ -11,7 +11,9 @@
 
 namespace lanehop::bench {
 inline std::atomic<long> g_allocations{0};
-inline long Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+inline long Allocations() {
+    return g_allocations.load(std::memory_order_relaxed);
+}
 }  // namespace lanehop::bench
 
 void* operator new(std::size_t size) {
@@ -19,8 +21,18 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}

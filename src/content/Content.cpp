@@ -29,7 +29,8 @@ void Content::RegisterAll() {
     g_registered = true;
     TrackContent::Register();
     SceneManager::Register("Launch", 0, BuildLaunchScene);
-    SceneManager::Register(GameSceneContent::kSceneName, GameSceneContent::kBuildIndex, GameSceneContent::Build);
+    SceneManager::Register(GameSceneContent::kSceneName, GameSceneContent::kBuildIndex,
+                           GameSceneContent::Build);
 }
 
 }  // namespace lanehop

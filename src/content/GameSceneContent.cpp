@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/CameraRig.h"
 #include "content/RunnerAnimator.h"
 #include "content/SoundBank.h"
 #include "content/TrackContent.h"
@@ -9,10 +10,9 @@
 #include "content/look/ChapterLook.h"
 #include "content/look/Props.h"
 #include "content/look/Scenery.h"
-#include "core/PrefsKeys.h"
-#include "platform/store/PrefsStore.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
+#include "core/PrefsKeys.h"
 #include "core/TotalCoins.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "menus/MainMenuScreens.h"
@@ -22,12 +22,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/store/PrefsStore.h"
 #include "runner/InputController.h"
 #include "runner/PlayerCamera.h"
 #include "runner/PlayerController.h"
 #include "runner/PlayerObstacleCheck.h"
 #include "runner/ProgressBar.h"
-#include "content/CameraRig.h"
 #include "track/ObstacleGenerator.h"
 
 namespace lanehop {
@@ -38,7 +38,9 @@ constexpr float kChapterSpacing = 100.0f;  // each chapter's start area lies 100
 const Vector3 kRunnerStart{0.0f, 1.0f, 1.0f};
 const Vector3 kCameraTarget{0.0f, 0.0f, -5.2f};
 
-GameObject* Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
+GameObject* Child(GameObject& parent, const char* name) {
+    return GameObject::Create(name, &parent.transform());
+}
 
 // The animal last chosen in the dressing room (the bunny until then).
 Animal ChosenAnimal() {
@@ -198,7 +200,8 @@ void BuildMenu(GameObject* hud, GameObject* players[4]) {
 }  // namespace
 
 void GameSceneContent::Build() {
-    ChapterLook::Apply(GameData::CurrentScenePlayer >= 0 && GameData::CurrentScenePlayer < TrackContent::kChapters
+    ChapterLook::Apply(GameData::CurrentScenePlayer >= 0 &&
+                               GameData::CurrentScenePlayer < TrackContent::kChapters
                            ? GameData::CurrentScenePlayer
                            : 0);
     BuildRunController();

@@ -38,6 +38,8 @@ const AudioClip* SoundBank::Music(int index) {
     return &b.music[static_cast<std::size_t>(index)];
 }
 
-const std::vector<std::string_view>& SoundBank::EffectNames() { return Get().names; }
+const std::vector<std::string_view>& SoundBank::EffectNames() {
+    return Get().names;
+}
 
 }  // namespace lanehop

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/engine/Engine.h"
 #include "content/look/Scenery.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "track/groundDestroyer.h"
 
@@ -51,7 +51,9 @@ void BuildStartArea(GameObject& root, int chapter) {
 }
 }  // namespace
 
-const ChapterTrack& TrackContent::Chapter(int index) { return kTracks[index]; }
+const ChapterTrack& TrackContent::Chapter(int index) {
+    return kTracks[index];
+}
 
 std::string TrackContent::BlockName(int chapter, int number) {
     return kTracks[chapter].blockPrefix + std::to_string(number);

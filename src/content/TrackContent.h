@@ -8,11 +8,11 @@
 namespace lanehop {
 
 struct ChapterTrack {
-    const char* world;         // pool and folder name: World1..World4
-    const char* blockPrefix;   // template names are prefix + number
+    const char* world;        // pool and folder name: World1..World4
+    const char* blockPrefix;  // template names are prefix + number
     int blockCount;
     float blockLength;
-    float startAreaBegin;      // the start area covers [begin, end] of z
+    float startAreaBegin;  // the start area covers [begin, end] of z
     float startAreaEnd;
 };
 

@@ -42,9 +42,13 @@ void GameController::Awake() {
     RegisterMessage("DestroyStartingWorld", &GameController::DestroyStartingWorld);
 }
 
-void GameController::OnEnable() { currentGameState = GameState::SelectPlayer; }
+void GameController::OnEnable() {
+    currentGameState = GameState::SelectPlayer;
+}
 
-void GameController::Start() { Static = this; }
+void GameController::Start() {
+    Static = this;
+}
 
 void GameController::OnDisable() {
     CancelInvoke();
@@ -77,7 +81,8 @@ void GameController::GameReady(PlayerController& runner) {
     newWay_Index = 4;
     currentScene = GameData::CurrentScenePlayer;
     ConfigureChapter();
-    if (currentScene >= 0 && currentScene < static_cast<int>(StartWorlds.size()) && StartWorlds[currentScene]) {
+    if (currentScene >= 0 && currentScene < static_cast<int>(StartWorlds.size()) &&
+        StartWorlds[currentScene]) {
         StartingWorldGroup =
             StartWorlds[currentScene]->Instantiate(Vector3(0.0f, 0.0f, StartWorldOffset), Quat::identity);
     }
@@ -163,7 +168,8 @@ void GameController::Update() {
 void GameController::CreateNewWay() {
     if (!playerTransform) return;
     if (Vec3::Distance(playerTransform->position(), lastObjPosition) >= distanceToStopWorlds) return;
-    lastObjPosition = Vector3(0.0f, 0.0f, StartWorldOffset + NewWayDistance * static_cast<float>(newWay_Index));
+    lastObjPosition =
+        Vector3(0.0f, 0.0f, StartWorldOffset + NewWayDistance * static_cast<float>(newWay_Index));
     GameObject* block = MakeBlock();
     if (!block) return;
     CreatedObj = block;
@@ -174,18 +180,41 @@ void GameController::CreateNewWay() {
     ++blocksCreated;
 }
 
-GameObject* GameController::MakeBlock() { return usePool ? MakePooledBlock() : MakeListBlock(); }
+GameObject* GameController::MakeBlock() {
+    return usePool ? MakePooledBlock() : MakeListBlock();
+}
 
 GameObject* GameController::MakePooledBlock() {
     std::string name;
     switch (currentWorld) {
-        case Worlds::world1: selectedGroundIndex = Random::Range(1, 11); name = "Block"; break;
-        case Worlds::world11: selectedGroundIndex = Random::Range(11, 15); name = "Block"; break;
-        case Worlds::world2: selectedGroundIndex = Random::Range(1, 9); name = "DesertBlock"; break;
-        case Worlds::world22: selectedGroundIndex = Random::Range(9, 11); name = "DesertBlock"; break;
-        case Worlds::world3: selectedGroundIndex = Random::Range(1, 9); name = "ForestRoad0"; break;
-        case Worlds::world33: selectedGroundIndex = Random::Range(9, 11); name = "ForestRoad0"; break;
-        case Worlds::world4: selectedGroundIndex = Random::Range(1, 12); name = "BikeRoad0"; break;
+        case Worlds::world1:
+            selectedGroundIndex = Random::Range(1, 11);
+            name = "Block";
+            break;
+        case Worlds::world11:
+            selectedGroundIndex = Random::Range(11, 15);
+            name = "Block";
+            break;
+        case Worlds::world2:
+            selectedGroundIndex = Random::Range(1, 9);
+            name = "DesertBlock";
+            break;
+        case Worlds::world22:
+            selectedGroundIndex = Random::Range(9, 11);
+            name = "DesertBlock";
+            break;
+        case Worlds::world3:
+            selectedGroundIndex = Random::Range(1, 9);
+            name = "ForestRoad0";
+            break;
+        case Worlds::world33:
+            selectedGroundIndex = Random::Range(9, 11);
+            name = "ForestRoad0";
+            break;
+        case Worlds::world4:
+            selectedGroundIndex = Random::Range(1, 12);
+            name = "BikeRoad0";
+            break;
     }
     name += std::to_string(selectedGroundIndex);
     ObjectPool* pool = newBlockPool.get();
@@ -197,13 +226,34 @@ GameObject* GameController::MakeListBlock() {
     bool alternate = false;
     int spare = 2;  // how many trailing entries the base set leaves out
     switch (currentWorld) {
-        case Worlds::world1: list = &World1; spare = 3; break;
-        case Worlds::world11: list = &World1; alternate = true; break;
-        case Worlds::world2: list = &World2; spare = 3; break;
-        case Worlds::world22: list = &World2; alternate = true; break;
-        case Worlds::world3: list = &World3; spare = 1; break;
-        case Worlds::world33: list = &World3; alternate = true; break;
-        case Worlds::world4: list = &World4; spare = 1; break;
+        case Worlds::world1:
+            list = &World1;
+            spare = 3;
+            break;
+        case Worlds::world11:
+            list = &World1;
+            alternate = true;
+            break;
+        case Worlds::world2:
+            list = &World2;
+            spare = 3;
+            break;
+        case Worlds::world22:
+            list = &World2;
+            alternate = true;
+            break;
+        case Worlds::world3:
+            list = &World3;
+            spare = 1;
+            break;
+        case Worlds::world33:
+            list = &World3;
+            alternate = true;
+            break;
+        case Worlds::world4:
+            list = &World4;
+            spare = 1;
+            break;
     }
     const int count = static_cast<int>(list->size());
     if (count == 0) {
@@ -221,13 +271,26 @@ GameObject* GameController::MakeListBlock() {
 
 void GameController::ChangeWorld() {
     switch (currentWorld) {
-        case Worlds::world1: currentWorld = Worlds::world11; break;
-        case Worlds::world11: currentWorld = Worlds::world1; break;
-        case Worlds::world2: currentWorld = Worlds::world22; break;
-        case Worlds::world22: currentWorld = Worlds::world2; break;
-        case Worlds::world3: currentWorld = Worlds::world33; break;
-        case Worlds::world33: currentWorld = Worlds::world3; break;
-        case Worlds::world4: break;
+        case Worlds::world1:
+            currentWorld = Worlds::world11;
+            break;
+        case Worlds::world11:
+            currentWorld = Worlds::world1;
+            break;
+        case Worlds::world2:
+            currentWorld = Worlds::world22;
+            break;
+        case Worlds::world22:
+            currentWorld = Worlds::world2;
+            break;
+        case Worlds::world3:
+            currentWorld = Worlds::world33;
+            break;
+        case Worlds::world33:
+            currentWorld = Worlds::world3;
+            break;
+        case Worlds::world4:
+            break;
     }
 }
 
@@ -236,7 +299,9 @@ void GameController::DespawnBlock(Transform& block) {
     ++blocksRetired;
 }
 
-void GameController::DestroyStartingWorld() { Object::Destroy(StartingWorldGroup.get()); }
+void GameController::DestroyStartingWorld() {
+    Object::Destroy(StartingWorldGroup.get());
+}
 
 void GameController::GenerateObstacles() {
     if (stopObsticalIns) return;
@@ -246,11 +311,13 @@ void GameController::GenerateObstacles() {
 void GameController::GenerateWeapon() {
     if (Time::timeScale < 1.0f || TotalProjectileCount <= 0) return;
     if (Projectile) {
-        GameObject* shot = Projectile->Instantiate(PlayerController::thisPosition + ProjectileOffset, Quat::identity);
+        GameObject* shot =
+            Projectile->Instantiate(PlayerController::thisPosition + ProjectileOffset, Quat::identity);
         shot->name = "Projectile" + std::to_string(TotalProjectileCount);
     }
     --TotalProjectileCount;
-    if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static) hud->UpdateProjectileCountText(TotalProjectileCount);
+    if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static)
+        hud->UpdateProjectileCountText(TotalProjectileCount);
     VexEvents::Raise(VexEvents::VexActionCall, "projectileTween");
 }
 
@@ -280,7 +347,8 @@ void GameController::GenerateJetPackPower() {
     ++newPowerUp;
 }
 
-GameObject* GameController::PlaceDebris(const Prefab* debris, bool brokenByRunner, const Vector3& projectileHit) {
+GameObject* GameController::PlaceDebris(const Prefab* debris, bool brokenByRunner,
+                                        const Vector3& projectileHit) {
     if (!debris) return nullptr;
     GameObject* d = debris->Instantiate();
     d->transform().SetPosition(brokenByRunner ? PlayerController::thisPosition + Vector3(0.0f, 0.0f, 2.0f)
@@ -321,7 +389,8 @@ void GameController::GenerateCoins_FlyMode() {
         const int pick = Random::Range(0, static_cast<int>(coins_FlyMode.size()) - 1);
         const Prefab* p = coins_FlyMode[static_cast<std::size_t>(pick)];
         if (!p) continue;
-        upCoins.emplace_back(p->Instantiate(Vector3(0.0f, coinHeight, z + 80.0f * static_cast<float>(i)), Quat::identity));
+        upCoins.emplace_back(
+            p->Instantiate(Vector3(0.0f, coinHeight, z + 80.0f * static_cast<float>(i)), Quat::identity));
     }
 }
 

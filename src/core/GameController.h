@@ -12,9 +12,24 @@ class PlayerController;
 class PlayerCamera;
 class ObstacleGenerator;
 
-enum class GameState : int { SelectPlayer = 0, Ready = 1, Playing = 2, Pause = 3, GameLose = 4, GameOver = 5 };
+enum class GameState : int {
+    SelectPlayer = 0,
+    Ready = 1,
+    Playing = 2,
+    Pause = 3,
+    GameLose = 4,
+    GameOver = 5
+};
 
-enum class Worlds : int { world1 = 0, world2 = 1, world3 = 2, world4 = 3, world11 = 4, world22 = 5, world33 = 6 };
+enum class Worlds : int {
+    world1 = 0,
+    world2 = 1,
+    world3 = 2,
+    world4 = 3,
+    world11 = 4,
+    world22 = 5,
+    world33 = 6
+};
 
 class GameController : public Component {
 public:

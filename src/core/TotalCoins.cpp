@@ -21,7 +21,9 @@ void TotalCoins::SubtractCoins(int amount) {
     PrefsStore::Save();
 }
 
-int TotalCoins::getCoinCount() const { return PrefsStore::GetInt(PrefsKeys::TotalCoins, 0); }
+int TotalCoins::getCoinCount() const {
+    return PrefsStore::GetInt(PrefsKeys::TotalCoins, 0);
+}
 
 void TotalCoins::UpdateCoins() {
     int balance = getCoinCount();
@@ -35,7 +37,9 @@ void TotalCoins::UpdateCoins() {
     if (UILabel* label = TotalCoinstext.get()) label->text = std::to_string(balance);
 }
 
-void TotalCoins::OnEnable() { UpdateCoins(); }
+void TotalCoins::OnEnable() {
+    UpdateCoins();
+}
 
 void TotalCoins::Start() {
     UpdateCoins();

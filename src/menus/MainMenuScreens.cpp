@@ -29,9 +29,9 @@ void MainMenuScreens::Start() {
 }
 
 void MainMenuScreens::DeActive() {
-    for (Handle<GameObject>* panel : {&MainMenuParent, &LoadingMenuParent, &UnSufficentCoinsMenuParent,
-                                      &StoreMenuParent, &missionsParent, &SettingParent, &ExitParent,
-                                      &UnSufficentCoinsForPlayerSelect}) {
+    for (Handle<GameObject>* panel :
+         {&MainMenuParent, &LoadingMenuParent, &UnSufficentCoinsMenuParent, &StoreMenuParent, &missionsParent,
+          &SettingParent, &ExitParent, &UnSufficentCoinsForPlayerSelect}) {
         if (*panel) (*panel)->SetActive(false);
     }
 }
@@ -65,7 +65,8 @@ void MainMenuScreens::ReadyGo() {
             if (Transform* house = setup->transform().Find("House")) Object::Destroy(&house->gameObject());
         }
         for (int i = 0; i < 4; ++i) {
-            if (i != c && ScenePlayers[static_cast<std::size_t>(i)]) Object::Destroy(ScenePlayers[static_cast<std::size_t>(i)].get());
+            if (i != c && ScenePlayers[static_cast<std::size_t>(i)])
+                Object::Destroy(ScenePlayers[static_cast<std::size_t>(i)].get());
         }
     }
     PlayerController* pc = PC.get();

@@ -14,10 +14,23 @@ class PlayerController;
 class MainMenuScreens : public Component {
 public:
     enum class MenuScreens : int {
-        MainMenu = 0, UnSufficentCoinsMenu = 1, StoreMenu = 2, Missions = 3, ExitPanel = 4, SettingPanel = 5,
-        HudMenu = 6, PauseMenu = 7, GameEndMenu = 8, ContinueScreen = 9, Tutorials = 10,
-        UnSufficentCoisGameOver = 11, RewardedCoinsPanel = 12, SelectPlayer = 13, MoreAppFullScene = 14,
-        CredtsMenu = 16, VideoPanel = 17
+        MainMenu = 0,
+        UnSufficentCoinsMenu = 1,
+        StoreMenu = 2,
+        Missions = 3,
+        ExitPanel = 4,
+        SettingPanel = 5,
+        HudMenu = 6,
+        PauseMenu = 7,
+        GameEndMenu = 8,
+        ContinueScreen = 9,
+        Tutorials = 10,
+        UnSufficentCoisGameOver = 11,
+        RewardedCoinsPanel = 12,
+        SelectPlayer = 13,
+        MoreAppFullScene = 14,
+        CredtsMenu = 16,
+        VideoPanel = 17
     };
 
     static inline MainMenuScreens* main = nullptr;

@@ -12,7 +12,8 @@ void MenuKeys::Update() {
     const GameController* gc = GameController::Static;
     if (!menu || !gc || gc->currentGameState != GameState::SelectPlayer) return;
     if (MainMenuScreens::currentScreen != MainMenuScreens::MenuScreens::MainMenu) return;
-    if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) || Input::GetMouseButtonDown(0)) {
+    if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) ||
+        Input::GetMouseButtonDown(0)) {
         menu->OnButtunClick("PlayButton");
     } else if (Input::GetKeyDown(KeyCode::Escape)) {
         Application::Quit();

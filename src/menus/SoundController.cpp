@@ -13,7 +13,9 @@ void SoundController::Awake() {
     if (!GameData::Music_state) CloseBG();
 }
 
-void SoundController::Start() { Static = this; }
+void SoundController::Start() {
+    Static = this;
+}
 
 void SoundController::OnDestroy() {
     if (Static == this) Static = nullptr;

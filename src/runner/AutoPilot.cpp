@@ -8,7 +8,9 @@
 
 namespace lanehop {
 
-void AutoPilot::Start() { nextAction_ = Time::time + startDelay; }
+void AutoPilot::Start() {
+    nextAction_ = Time::time + startDelay;
+}
 
 void AutoPilot::Press(int keyCode) {
     if (!input) return;

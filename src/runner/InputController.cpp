@@ -24,7 +24,8 @@ void InputController::OnDestroy() {
 
 bool InputController::RunnerAcceptsActions() const {
     const PlayerController* pc = playerScript.get();
-    return pc && (pc->CurrentState == PlayerStates::PlayerAlive || pc->CurrentState == PlayerStates::powerJump);
+    return pc &&
+           (pc->CurrentState == PlayerStates::PlayerAlive || pc->CurrentState == PlayerStates::powerJump);
 }
 
 void InputController::Update() {
@@ -55,7 +56,8 @@ void InputController::TrackPointer() {
 
 void InputController::RollPlayer() {
     if (!RunnerAcceptsActions()) return;
-    PrefsStore::SetInt(PrefsKeys::MissionRollSlideCount, PrefsStore::GetInt(PrefsKeys::MissionRollSlideCount, 0) - 1);
+    PrefsStore::SetInt(PrefsKeys::MissionRollSlideCount,
+                       PrefsStore::GetInt(PrefsKeys::MissionRollSlideCount, 0) - 1);
     playerScript->Slide_Roll();
 }
 

@@ -8,7 +8,9 @@
 
 namespace lanehop {
 
-void PlayerCamera::Start() { Static = this; }
+void PlayerCamera::Start() {
+    Static = this;
+}
 
 void PlayerCamera::OnDestroy() {
     if (Static == this) Static = nullptr;

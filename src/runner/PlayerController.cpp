@@ -27,10 +27,14 @@ bool& InputJump() {
     return in ? in->isJump : none;
 }
 
-void LowerCounter(std::string_view key) { PrefsStore::SetInt(key, PrefsStore::GetInt(key, 0) - 1); }
+void LowerCounter(std::string_view key) {
+    PrefsStore::SetInt(key, PrefsStore::GetInt(key, 0) - 1);
+}
 
 // The intro and recovery ease: slow start, fastest at the middle, slow end.
-float EaseRate(float t) { return 0.5f - std::fabs(0.5f - t) + 0.05f; }
+float EaseRate(float t) {
+    return 0.5f - std::fabs(0.5f - t) + 0.05f;
+}
 }  // namespace
 
 void PlayerController::Start() {
@@ -206,7 +210,9 @@ void PlayerController::Slide_Roll() {
     PlaySound("roll");
 }
 
-void PlayerController::PlayJumpSound() { PlaySound("Jump"); }
+void PlayerController::PlayJumpSound() {
+    PlaySound("Jump");
+}
 
 void PlayerController::FlyStep(float dt) {
     if (PlayerCamera* cam = PlayerCamera::Static) cam->currentCam = PlayerCamera::Cam::flyModeCam;

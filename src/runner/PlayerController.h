@@ -14,7 +14,15 @@ namespace lanehop {
 class CharacterController;
 class PlayerObstacleCheck;
 
-enum class PlayerStates : int { PlayerAlive = 0, PlayerDead = 1, fly = 2, powerJump = 3, empty = 4, Tutorial = 5, Idle = 6 };
+enum class PlayerStates : int {
+    PlayerAlive = 0,
+    PlayerDead = 1,
+    fly = 2,
+    powerJump = 3,
+    empty = 4,
+    Tutorial = 5,
+    Idle = 6
+};
 
 using RunnerEvent = Event<const Object*>;
 

@@ -15,7 +15,9 @@ float ProgressBar::DrainPerSecond(int level) {
     return 1.0f / seconds;
 }
 
-void ProgressBar::SetPlayerScript(PlayerController* pc) { playerScript = pc; }
+void ProgressBar::SetPlayerScript(PlayerController* pc) {
+    playerScript = pc;
+}
 
 ProgressBar::~ProgressBar() {
     if (main == this) main = nullptr;
@@ -44,7 +46,8 @@ void ProgressBar::Update() {
     PlayerController* pc = playerScript.get();
     if (!pc) return;
     if (pc->isMagnetIndicator && Drain(magnetProgressBar.get(), MagnetValue)) pc->switchOffMagnet();
-    if (pc->isMultiplierIndicator && Drain(multiplierProgressBar.get(), MultiplerValue)) pc->switchOffMultiplier();
+    if (pc->isMultiplierIndicator && Drain(multiplierProgressBar.get(), MultiplerValue))
+        pc->switchOffMultiplier();
     if (pc->isFlyModeIndicator && Drain(flyModeProgressBar.get(), JetpackValue)) pc->JetPackPowerReset();
     if (pc->isJumpModeIndicator && Drain(jumpModeProgressbar.get(), DoubleJumpValue)) pc->PowerJumpReset();
 }

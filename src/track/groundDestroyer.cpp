@@ -6,7 +6,9 @@
 
 namespace lanehop {
 
-void groundDestroyer::Awake() { RegisterMessage("CheckForRetire", &groundDestroyer::CheckForRetire); }
+void groundDestroyer::Awake() {
+    RegisterMessage("CheckForRetire", &groundDestroyer::CheckForRetire);
+}
 
 void groundDestroyer::Start() {
     thisTransform = &transform();

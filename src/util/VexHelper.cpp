@@ -10,7 +10,8 @@ Routine VexHelper::waitThenCallback(float time, std::function<void()> callback) 
     if (callback) callback();
 }
 
-Vector3 VexHelper::GetRandomPointInBox(const Vector3& p, const Vector3& s, const Vector3& c, const Vector3& z) {
+Vector3 VexHelper::GetRandomPointInBox(const Vector3& p, const Vector3& s, const Vector3& c,
+                                       const Vector3& z) {
     Vector3 out;
     for (int axis = 0; axis < 3; ++axis) {
         const float mid = p[axis] + s[axis] * c[axis];

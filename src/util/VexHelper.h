@@ -44,8 +44,8 @@ public:
 
     // Per axis a uniform value in p + s*c -/+ s*z/2 (local position p, local scale s, box centre c,
     // box size z of the box's own object).
-    static Vector3 GetRandomPointInBox(const Vector3& localPosition, const Vector3& localScale, const Vector3& center,
-                                       const Vector3& size);
+    static Vector3 GetRandomPointInBox(const Vector3& localPosition, const Vector3& localScale,
+                                       const Vector3& center, const Vector3& size);
     static Vector3 GetRandomPointInBoxCollider(const BoxCollider& box);
 };
 

@@ -34,7 +34,8 @@ protected:
     }
     static const Prefab* Template(const std::string& name) {
         if (const Prefab* p = PrefabRegistry::Find("Test/GC/" + name)) return p;
-        return &PrefabRegistry::Register("Test/GC/" + name, [](GameObject& r) { r.AddComponent<groundDestroyer>(); });
+        return &PrefabRegistry::Register("Test/GC/" + name,
+                                         [](GameObject& r) { r.AddComponent<groundDestroyer>(); });
     }
     static std::vector<GameObject*> Named(const std::string& prefix) {
         std::vector<GameObject*> out;
@@ -67,7 +68,8 @@ TEST_F(GameControllerTest, ProjectilesAreNamedCountedAndRefusedWhenPausedOrEmpty
     EXPECT_EQ(sender, "projectileTween");
     ASSERT_NE(GameObject::Find("Projectile2"), nullptr);
     ASSERT_NE(GameObject::Find("Projectile1"), nullptr);
-    EXPECT_NEAR(GameObject::Find("Projectile2")->transform().position().z, 100.0f + gc->ProjectileOffset.z, 1e-4f);
+    EXPECT_NEAR(GameObject::Find("Projectile2")->transform().position().z, 100.0f + gc->ProjectileOffset.z,
+                1e-4f);
 }
 
 TEST_F(GameControllerTest, FlightCoinRowsGrowWithTheStoredLevelAndGoWithTheEvent) {
@@ -138,7 +140,8 @@ TEST_F(GameControllerTest, ListModeDrawsFromTheBaseOrAlternateEntries) {
         ASSERT_GE(k, 1);
         ASSERT_LE(k, 11) << n;  // entries 0..Count-4
     }
-    for (const std::string& n : alternate) ASSERT_TRUE(n == "ListBlock13(Clone)" || n == "ListBlock14(Clone)") << n;
+    for (const std::string& n : alternate)
+        ASSERT_TRUE(n == "ListBlock13(Clone)" || n == "ListBlock14(Clone)") << n;
     EXPECT_EQ(gc->blocksCreated, 400);
 }
 
@@ -183,7 +186,8 @@ TEST_F(GameControllerTest, PowerUpsLandInALaneAtTheNewestSlot) {
         if (go.name.rfind("powerUp", 0) != 0) return;
         ++n;
         const Vector3 p = go.transform().position();
-        EXPECT_TRUE(p.x == gc->lanePositions[0] || p.x == gc->lanePositions[1] || p.x == gc->lanePositions[2]);
+        EXPECT_TRUE(p.x == gc->lanePositions[0] || p.x == gc->lanePositions[1] ||
+                    p.x == gc->lanePositions[2]);
         EXPECT_FLOAT_EQ(p.y, 1.0f);
         EXPECT_FLOAT_EQ(p.z, 450.0f);
     });

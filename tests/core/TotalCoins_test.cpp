@@ -1,5 +1,5 @@
-#include "core/PrefsKeys.h"
 #include "core/TotalCoins.h"
+#include "core/PrefsKeys.h"
 #include "platform/store/PrefsStore.h"
 #include "support/EngineFixture.h"
 

@@ -101,7 +101,8 @@ TEST_F(RunnerMotionTest, LaneChangeLooksDoneInAboutAFifthOfASecond) {
     PlayerController& pc = Playing();
     pc.RightSideMoving();
     Frames(6);  // 0.2 s
-    const float done = (pc.transform().position().x - pc.LanesPositions[1]) / (pc.LanesPositions[2] - pc.LanesPositions[1]);
+    const float done =
+        (pc.transform().position().x - pc.LanesPositions[1]) / (pc.LanesPositions[2] - pc.LanesPositions[1]);
     EXPECT_GT(done, 0.9f);
 }
 
@@ -144,7 +145,8 @@ TEST_F(RunnerMotionTest, FlightHoldsItsHeightAndYawAndSpeedRecoversAfterwards) {
             real += kFrame;
         }
         EXPECT_NEAR(real, 2.4, 0.25) << "scale " << c.scale;
-        EXPECT_NEAR(Mathf::DeltaAngle(0.0f, pc.transform().eulerAngles().y), Mathf::DeltaAngle(0.0f, yaw), 2.0f);
+        EXPECT_NEAR(Mathf::DeltaAngle(0.0f, pc.transform().eulerAngles().y), Mathf::DeltaAngle(0.0f, yaw),
+                    2.0f);
     }
 }
 

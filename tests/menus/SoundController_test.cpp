@@ -1,6 +1,6 @@
+#include "menus/SoundController.h"
 #include "core/GameData.h"
 #include "core/PrefsKeys.h"
-#include "menus/SoundController.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

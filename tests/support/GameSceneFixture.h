@@ -58,7 +58,8 @@ protected:
     }
     // Runs frames until the camera intro has set the run playing.
     void WaitUntilPlaying(int maxFrames = 120) {
-        for (int i = 0; i < maxFrames && GameController::Static->currentGameState != GameState::Playing; ++i) {
+        for (int i = 0; i < maxFrames && GameController::Static->currentGameState != GameState::Playing;
+             ++i) {
             Frames(1);
         }
     }

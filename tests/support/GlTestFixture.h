@@ -39,13 +39,15 @@ protected:
         // The software GL driver's shader compiler keeps allocations the leak checker cannot trace back;
         // memory errors are still caught, only leak reports of this thread are held back meanwhile.
         LANEHOP_LSAN_DISABLE();
-        if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
         GlContext::PrepareWindow();
         window = SDL_CreateWindow("test", 0, 0, width_, height_, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
         if (!context.Create(window, PreferEs())) GTEST_SKIP() << "no GL context";
-        if (context.isEs() != PreferEs()) GTEST_SKIP() << "this profile is not offered: " << context.description();
+        if (context.isEs() != PreferEs())
+            GTEST_SKIP() << "this profile is not offered: " << context.description();
         auto gl = std::make_unique<GlRenderBackend>();
         ASSERT_TRUE(gl->Init()) << "shaders must compile on " << context.description();
         backend = gl.get();

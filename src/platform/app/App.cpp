@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include <SDL.h>
 #include "content/Content.h"
 #include "content/GameSceneContent.h"
 #include "core/GameData.h"
@@ -22,11 +23,10 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameLoop.h"
-#include <SDL.h>
 
 #include "platform/input/InputSystem.h"
-#include "platform/input/SdlInputTranslator.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/input/SdlInputTranslator.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PrefsStore.h"
 #include "runner/AutoPilot.h"

@@ -9,7 +9,8 @@ namespace lanehop {
 CommandLine::Outcome CommandLine::Parse(int argc, char** argv, Options& out, std::string& message) {
     CLI::App app{"Lanehop: a three-lane endless runner with animal characters.", "lanehop"};
     bool version = false;
-    app.add_flag("--headless", out.headless, "Run without a window or sound, 1/30 s per frame, as fast as possible");
+    app.add_flag("--headless", out.headless,
+                 "Run without a window or sound, 1/30 s per frame, as fast as possible");
     app.add_option("--seed", out.seed, "Seed of the random generator (default: unseeded)");
     app.add_option("--data-dir", out.dataDir, "Folder for saved progress and the log")->type_name("DIR");
     app.add_option("--frames", out.frames, "Stop after N frames")->check(CLI::PositiveNumber)->type_name("N");
@@ -25,8 +26,9 @@ CommandLine::Outcome CommandLine::Parse(int argc, char** argv, Options& out, std
     app.add_option("--script", out.script, "Timed input: one line per event, \"frame kind args\"")
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
-    auto* shot = app.add_option("--screenshot", out.screenshot, "Save one frame of the window as a PNG and go on")
-                     ->type_name("FILE");
+    auto* shot =
+        app.add_option("--screenshot", out.screenshot, "Save one frame of the window as a PNG and go on")
+            ->type_name("FILE");
     app.add_option("--at-frame", out.screenshotFrame, "The frame --screenshot saves (default 1)")
         ->check(CLI::PositiveNumber)
         ->needs(shot)

@@ -10,16 +10,16 @@ namespace lanehop {
 struct Options {
     bool headless = false;
     std::optional<std::uint64_t> seed;
-    std::string dataDir;                // empty: the default data folder
-    std::optional<long> frames;         // stop after this many frames
-    std::optional<double> seconds;      // stop after this much game time
-    std::string report;                 // "" none, "-" stdout, else a file
-    std::string script;                 // timed input, one event per line
-    std::optional<int> chapter;         // start a run in this chapter (0-3) at once
-    bool autoplay = false;              // a built-in player presses Play and plays
-    std::string screenshot;             // "" none, else a PNG file written by the windowed host
-    long screenshotFrame = 1;           // the frame (1-based) the screenshot shows
-    bool uncapped = false;              // no frame cap and no vsync, for measuring frame rates
+    std::string dataDir;            // empty: the default data folder
+    std::optional<long> frames;     // stop after this many frames
+    std::optional<double> seconds;  // stop after this much game time
+    std::string report;             // "" none, "-" stdout, else a file
+    std::string script;             // timed input, one event per line
+    std::optional<int> chapter;     // start a run in this chapter (0-3) at once
+    bool autoplay = false;          // a built-in player presses Play and plays
+    std::string screenshot;         // "" none, else a PNG file written by the windowed host
+    long screenshotFrame = 1;       // the frame (1-based) the screenshot shows
+    bool uncapped = false;          // no frame cap and no vsync, for measuring frame rates
 };
 
 class CommandLine {

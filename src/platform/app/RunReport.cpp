@@ -18,9 +18,13 @@ nlohmann::json g_data = nlohmann::json::object();
 std::size_t g_liveMax = 0;
 }  // namespace
 
-nlohmann::json& RunReport::Data() { return g_data; }
+nlohmann::json& RunReport::Data() {
+    return g_data;
+}
 
-void RunReport::SampleFrame() { g_liveMax = std::max(g_liveMax, World::ObjectCount()); }
+void RunReport::SampleFrame() {
+    g_liveMax = std::max(g_liveMax, World::ObjectCount());
+}
 
 void RunReport::Finish(double realSeconds, std::uint64_t seed) {
     g_data["version"] = Application::version;

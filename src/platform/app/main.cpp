@@ -1,3 +1,5 @@
 #include "platform/app/App.h"
 
-int main(int argc, char** argv) { return lanehop::App::Main(argc, argv); }
+int main(int argc, char** argv) {
+    return lanehop::App::Main(argc, argv);
+}

@@ -63,6 +63,8 @@ void AudioSource::OnDisable() {
     }
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace lanehop

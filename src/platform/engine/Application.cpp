@@ -18,17 +18,26 @@ const std::string& Application::persistentDataPath() {
     return g_dataPath;
 }
 
-void Application::SetPersistentDataPath(std::string path) { g_dataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::string path) {
+    g_dataPath = std::move(path);
+}
 
 std::string Application::DefaultDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/lanehop";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/lanehop";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/lanehop";
     return "lanehop-data";
 }
 
-void Application::Quit() { g_quit = true; }
-bool Application::quitRequested() { return g_quit; }
-void Application::ClearQuit() { g_quit = false; }
+void Application::Quit() {
+    g_quit = true;
+}
+bool Application::quitRequested() {
+    return g_quit;
+}
+void Application::ClearQuit() {
+    g_quit = false;
+}
 
 void Application::OpenURL(std::string_view url) {
     g_lastUrl.assign(url);
@@ -41,7 +50,11 @@ void Application::OpenURL(std::string_view url) {
     }
 }
 
-void Application::SetUrlOpener(std::function<void(std::string_view)> opener) { g_opener = std::move(opener); }
-const std::string& Application::lastOpenedUrl() { return g_lastUrl; }
+void Application::SetUrlOpener(std::function<void(std::string_view)> opener) {
+    g_opener = std::move(opener);
+}
+const std::string& Application::lastOpenedUrl() {
+    return g_lastUrl;
+}
 
 }  // namespace lanehop

@@ -14,7 +14,9 @@ namespace lanehop {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -90,7 +92,9 @@ void Component::CancelInvoke(std::string_view name) {
     if (id >= 0) Timers::Cancel(*this, id);
 }
 
-void Component::CancelInvoke() { Timers::Cancel(*this, -1); }
+void Component::CancelInvoke() {
+    Timers::Cancel(*this, -1);
+}
 
 bool Component::IsInvoking(std::string_view name) const {
     const int id = MessageNames::Find(name);
@@ -104,7 +108,11 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return Routines::Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { Routines::Stop(id); }
-void Component::StopAllCoroutines() { Routines::StopAll(*this); }
+void Component::StopCoroutine(RoutineId id) {
+    Routines::Stop(id);
+}
+void Component::StopAllCoroutines() {
+    Routines::StopAll(*this);
+}
 
 }  // namespace lanehop

@@ -37,8 +37,14 @@ void Debug::CloseLogFile() {
     g_file = nullptr;
 }
 
-void Debug::SetEchoToStderr(bool echo) { g_echo = echo; }
-long Debug::LineCount() { return g_lines; }
-const std::string& Debug::LastLine() { return g_last; }
+void Debug::SetEchoToStderr(bool echo) {
+    g_echo = echo;
+}
+long Debug::LineCount() {
+    return g_lines;
+}
+const std::string& Debug::LastLine() {
+    return g_last;
+}
 
 }  // namespace lanehop

@@ -17,5 +17,7 @@
 #include "platform/engine/World.h"
 
 namespace lanehop {
-inline void DontDestroyOnLoad(GameObject& go) { World::DontDestroyOnLoad(go); }
+inline void DontDestroyOnLoad(GameObject& go) {
+    World::DontDestroyOnLoad(go);
+}
 }  // namespace lanehop

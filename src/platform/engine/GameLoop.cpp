@@ -38,7 +38,9 @@ void GameLoop::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
-void GameLoop::ClearSystems() { systems_.clear(); }
+void GameLoop::ClearSystems() {
+    systems_.clear();
+}
 
 void GameLoop::ResetCounters() {
     accumulator_ = 0.0;

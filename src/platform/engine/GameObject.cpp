@@ -1,8 +1,8 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/Timers.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
 namespace lanehop {
@@ -24,8 +24,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
-std::size_t GameObject::childObjectCount() const { return transform_->childCount(); }
-GameObject& GameObject::childObject(std::size_t i) const { return transform_->GetChild(i)->gameObject(); }
+std::size_t GameObject::childObjectCount() const {
+    return transform_->childCount();
+}
+GameObject& GameObject::childObject(std::size_t i) const {
+    return transform_->GetChild(i)->gameObject();
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
@@ -47,7 +51,8 @@ void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     // Parents hear first when switching on, children first when switching off.
     if (now) World::OnActiveChanged(*this, true);
-    for (std::size_t i = 0; i < transform_->childCount(); ++i) transform_->GetChild(i)->gameObject().RefreshActive(now);
+    for (std::size_t i = 0; i < transform_->childCount(); ++i)
+        transform_->GetChild(i)->gameObject().RefreshActive(now);
     if (!now) World::OnActiveChanged(*this, false);
 }
 
@@ -63,7 +68,8 @@ void GameObject::SendMessage(std::string_view message) {
 void GameObject::BroadcastMessage(std::string_view message) {
     if (!activeInHierarchy_) return;
     SendMessage(message);
-    for (std::size_t i = 0; i < transform_->childCount(); ++i) transform_->GetChild(i)->gameObject().BroadcastMessage(message);
+    for (std::size_t i = 0; i < transform_->childCount(); ++i)
+        transform_->GetChild(i)->gameObject().BroadcastMessage(message);
 }
 
 GameObject* GameObject::Find(std::string_view name) {

@@ -80,6 +80,8 @@ float Mathf::DeltaAngle(float current, float target) {
     return d;
 }
 
-float Mathf::LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float Mathf::LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 }  // namespace lanehop

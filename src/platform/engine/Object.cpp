@@ -56,7 +56,9 @@ Object* Object::Resolve(HandleId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return g_live; }
+std::size_t Object::LiveCount() {
+    return g_live;
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (obj) World::RequestDestroy(obj, delay);

@@ -55,7 +55,8 @@ ObjectPool::Shelf* ObjectPool::ShelfFor(std::string_view templateName) {
     return nullptr;
 }
 
-GameObject* ObjectPool::Spawn(std::string_view templateName, const Vector3& position, const Quaternion& rotation) {
+GameObject* ObjectPool::Spawn(std::string_view templateName, const Vector3& position,
+                              const Quaternion& rotation) {
     Shelf* shelf = ShelfFor(templateName);
     if (!shelf) return nullptr;
     GameObject* copy = nullptr;
@@ -84,7 +85,8 @@ void ObjectPool::Despawn(GameObject& copy) {
 int ObjectPool::ReadyCount(std::string_view templateName) const {
     for (const Shelf& s : shelves_) {
         if (s.prefab->name() == templateName) {
-            return static_cast<int>(std::count_if(s.ready.begin(), s.ready.end(), [](auto& h) { return bool(h); }));
+            return static_cast<int>(
+                std::count_if(s.ready.begin(), s.ready.end(), [](auto& h) { return bool(h); }));
         }
     }
     return 0;

@@ -35,7 +35,8 @@ void Prefab::BuildInto(GameObject& root) const {
     World::EndConstruction();
 }
 
-GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent) const {
+GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) const {
     World::BeginConstruction();
     GameObject* go = GameObject::Create(name_ + "(Clone)", parent);
     go->prefab_ = this;
@@ -45,7 +46,9 @@ GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotat
     return go;
 }
 
-GameObject* Prefab::Instantiate() const { return Instantiate(Vec3::zero, Quat::identity); }
+GameObject* Prefab::Instantiate() const {
+    return Instantiate(Vec3::zero, Quat::identity);
+}
 
 const Prefab& PrefabRegistry::Register(std::string_view path, Prefab::Builder build) {
     Registry& r = Reg();
@@ -69,7 +72,9 @@ void PrefabRegistry::All(std::vector<const Prefab*>& out) {
     for (const Prefab& p : Reg().prefabs) out.push_back(&p);
 }
 
-std::size_t PrefabRegistry::Count() { return Reg().prefabs.size(); }
+std::size_t PrefabRegistry::Count() {
+    return Reg().prefabs.size();
+}
 
 const Prefab* Resources::Load(std::string_view path) {
     Registry& r = Reg();

@@ -25,7 +25,8 @@ public:
     const std::string& path() const { return path_; }
 
     // Builds a copy. Awake and OnEnable of the whole copy run after it is complete.
-    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) const;
+    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr) const;
     GameObject* Instantiate() const;
     // Builds into an existing root (scene builders use it to place a template's parts under their name).
     void BuildInto(GameObject& root) const;

@@ -26,7 +26,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-inline std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+inline std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 bool g_seeded = false;
 }  // namespace
 
@@ -79,9 +81,13 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(m >> 32));
 }
 
-float Random::value() { return static_cast<float>(static_cast<double>(NextU32()) / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(static_cast<double>(NextU32()) / 4294967295.0);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vector2 Random::insideUnitCircle() {
     const float a = Range(0.0f, 2.0f * Mathf::PI);

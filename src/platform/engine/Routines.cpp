@@ -52,7 +52,8 @@ void Routines::StopAll(const Component& owner) {
 }
 
 bool Routines::IsRunning(RoutineId id) {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.alive && e.id == id; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](const Entry& e) { return e.alive && e.id == id; });
 }
 
 void Routines::RunDue() {

@@ -62,7 +62,9 @@ void SceneManager::Register(std::string name, int buildIndex, Builder build) {
     defs.push_back({std::move(name), buildIndex, std::move(build)});
 }
 
-bool SceneManager::Exists(std::string_view name) { return IndexOf(name) >= 0; }
+bool SceneManager::Exists(std::string_view name) {
+    return IndexOf(name) >= 0;
+}
 
 int SceneManager::sceneCountInBuildSettings() {
     int n = 0;
@@ -94,7 +96,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return op;
 }
 
-const Scene& SceneManager::GetActiveScene() { return S().active; }
+const Scene& SceneManager::GetActiveScene() {
+    return S().active;
+}
 
 void SceneManager::Tick() {
     auto& s = S();
@@ -109,7 +113,9 @@ void SceneManager::Tick() {
     if (op.allowSceneActivation && s.pending < 0) s.pending = op.target_;
 }
 
-bool SceneManager::SwitchPending() { return S().pending >= 0; }
+bool SceneManager::SwitchPending() {
+    return S().pending >= 0;
+}
 
 void SceneManager::PerformSwitch() {
     auto& s = S();

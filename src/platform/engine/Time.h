@@ -6,12 +6,12 @@ namespace lanehop {
 
 class Time {
 public:
-    static inline float deltaTime = 0.0f;          // scaled; fixedDeltaTime inside FixedUpdate
+    static inline float deltaTime = 0.0f;  // scaled; fixedDeltaTime inside FixedUpdate
     static inline float unscaledDeltaTime = 0.0f;
     static inline float fixedDeltaTime = 0.02f;
     static inline float timeScale = 1.0f;
     static inline float maximumDeltaTime = 1.0f / 3.0f;
-    static inline float time = 0.0f;               // game time since start
+    static inline float time = 0.0f;  // game time since start
     static inline float unscaledTime = 0.0f;
     static inline float fixedTime = 0.0f;
     static inline float timeSinceLevelLoad = 0.0f;

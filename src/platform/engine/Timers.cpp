@@ -40,7 +40,9 @@ int MessageNames::Find(std::string_view name) {
     return it == t.ids.end() ? -1 : it->second;
 }
 
-const std::string& MessageNames::Name(int id) { return Names().names.at(static_cast<std::size_t>(id)); }
+const std::string& MessageNames::Name(int id) {
+    return Names().names.at(static_cast<std::size_t>(id));
+}
 
 void Timers::Add(Component& owner, int nameId, double delay, double period) {
     if (entries_.capacity() == 0) entries_.reserve(256);
@@ -90,9 +92,9 @@ void Timers::RunDue() {
 }
 
 void Timers::Compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return !e.alive || !e.owner; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.alive || !e.owner; }),
+        entries_.end());
 }
 
 std::size_t Timers::Count() {
@@ -100,6 +102,8 @@ std::size_t Timers::Count() {
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive && e.owner; }));
 }
 
-void Timers::Clear() { entries_.clear(); }
+void Timers::Clear() {
+    entries_.clear();
+}
 
 }  // namespace lanehop

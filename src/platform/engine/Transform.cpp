@@ -33,8 +33,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localPosition_ = parent_->InverseTransformPoint(worldPos);
             localRotation_ = glm::inverse(parent_->rotation()) * worldRot;
             Vector3 ps = parent_->lossyScale();
-            localScale_ = Vector3(ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
-                                  ps.z != 0 ? worldScale.z / ps.z : 0.0f);
+            localScale_ =
+                Vector3(ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
+                        ps.z != 0 ? worldScale.z / ps.z : 0.0f);
         } else {
             localPosition_ = worldPos;
             localRotation_ = worldRot;
@@ -173,6 +174,8 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(p, 1.0f));
 }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 
 }  // namespace lanehop

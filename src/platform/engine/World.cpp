@@ -35,14 +35,28 @@ int currentSceneId_ = 1;
 bool behavioursDirty_ = false;
 }  // namespace
 
-std::size_t World::ObjectCount() { return objects_.size(); }
-std::size_t World::BehaviourCount() { return behaviours_.size(); }
-GameObject* World::ObjectAt(std::size_t i) { return objects_[i].get(); }
-bool World::IsDeadObject(const GameObject* go) { return go->dead_; }
-void World::SetCurrentSceneId(int id) { currentSceneId_ = id; }
-int World::currentSceneId() { return currentSceneId_; }
+std::size_t World::ObjectCount() {
+    return objects_.size();
+}
+std::size_t World::BehaviourCount() {
+    return behaviours_.size();
+}
+GameObject* World::ObjectAt(std::size_t i) {
+    return objects_[i].get();
+}
+bool World::IsDeadObject(const GameObject* go) {
+    return go->dead_;
+}
+void World::SetCurrentSceneId(int id) {
+    currentSceneId_ = id;
+}
+int World::currentSceneId() {
+    return currentSceneId_;
+}
 
-void World::BeginConstruction() { ++constructionDepth_; }
+void World::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void World::EndConstruction() {
     if (--constructionDepth_ > 0) return;
@@ -59,7 +73,9 @@ void World::EndConstruction() {
     }
 }
 
-bool World::Constructing() { return constructionDepth_ > 0; }
+bool World::Constructing() {
+    return constructionDepth_ > 0;
+}
 
 GameObject* World::CreateObject(std::string name) {
     auto owned = std::unique_ptr<GameObject>(new GameObject());
@@ -252,8 +268,9 @@ void World::MarkReleased(GameObject& go) {
 
 void World::CompactBehaviours() {
     if (!behavioursDirty_) return;
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](Component* c) { return c->dead_; }),
-                      behaviours_.end());
+    behaviours_.erase(
+        std::remove_if(behaviours_.begin(), behaviours_.end(), [](Component* c) { return c->dead_; }),
+        behaviours_.end());
     behavioursDirty_ = false;
 }
 

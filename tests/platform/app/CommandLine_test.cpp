@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <nlohmann/json.hpp>
 
 namespace lanehop::test {
 namespace {
@@ -75,7 +75,8 @@ TEST_F(CommandLineTest, SecondsLimitAndReportFile) {
 }
 
 TEST_F(CommandLineTest, BadFlagsExitWithStatusTwo) {
-    for (const char* args : {"--no-such-flag", "--frames", "--frames -3", "--seed abc", "--frames 10 extra"}) {
+    for (const char* args :
+         {"--no-such-flag", "--frames", "--frames -3", "--seed abc", "--frames 10 extra"}) {
         EXPECT_EQ(RunGame(args).status, 2) << args;
     }
     EXPECT_EQ(RunGame("--version").status, 0);

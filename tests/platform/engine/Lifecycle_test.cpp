@@ -46,8 +46,8 @@ TEST_F(LifecycleTest, HooksRunInEngineOrderAndStartPrecedesFirstUpdate) {
     go->AddComponent<Recorder>();
     EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     Frames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update",
-                                               "r.LateUpdate"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate",
+                                               "r.Update", "r.LateUpdate"}));
     g_log.clear();
     go->SetActive(false);
     go->SetActive(true);
@@ -166,7 +166,9 @@ TEST_F(LifecycleTest, FindSkipsInactiveObjects) {
 TEST_F(LifecycleTest, MessagesReachRegisteredNamesOnly) {
     struct Receiver : Component {
         int hits = 0;
-        void Awake() override { RegisterMessage("Hit", [this] { ++hits; }); }
+        void Awake() override {
+            RegisterMessage("Hit", [this] { ++hits; });
+        }
     };
     GameObject* root = GameObject::Create("root");
     GameObject* kid = GameObject::Create("kid", &root->transform());

@@ -71,7 +71,9 @@ TEST_F(EventTest, ConnectionRemovesItsHandlerWhenItsOwnerGoes) {
     struct Listener : Component {
         int heard = 0;
         Connection link;
-        void OnEnable() override { link.Connect(shared, [this](const Object*, const EventArgs&) { ++heard; }); }
+        void OnEnable() override {
+            link.Connect(shared, [this](const Object*, const EventArgs&) { ++heard; });
+        }
         void OnDisable() override { link.Disconnect(); }
     };
     GameObject* go = GameObject::Create("coin");
