@@ -83,6 +83,27 @@ TEST_F(CommandLineTest, BadFlagsExitWithStatusTwo) {
     EXPECT_NE(RunGame("--help").out.find("--headless"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, ScriptedKeysSteerTheRunnerOfAChapterRun) {
+    const fs::path script = dir / "steer.txt";
+    std::ofstream(script) << "# two lane changes, one jump, once the intro is over\n"
+                             "90 key right\n"
+                             "100 key left\n"
+                             "110 key left\n"
+                             "120 key space\n";
+    Result r = RunGame("--headless --chapter 2 --frames 180 --report - --script " + script.string() + " " +
+                       DataDir());
+    ASSERT_EQ(r.status, 0);
+    auto run = nlohmann::json::parse(r.out)["runs"].at(0);
+    EXPECT_EQ(run["chapter"], 2);
+    EXPECT_EQ(run["lane_changes"], 3);
+    EXPECT_EQ(run["jumps"], 1);
+    EXPECT_GT(run["z"].get<double>(), 200.0);
+
+    std::ofstream(dir / "bad.txt") << "10 key_down nosuchkey\n";
+    EXPECT_EQ(
+        RunGame("--headless --frames 5 --script " + (dir / "bad.txt").string() + " " + DataDir()).status, 2);
+}
+
 TEST_F(CommandLineTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
     {
         std::ofstream junk(dir / "prefs.db", std::ios::binary);
