@@ -37,6 +37,7 @@ constexpr float kLanes[3] = {-TrackContent::kLaneSpacing, 0.0f, TrackContent::kL
 constexpr float kChapterSpacing = 100.0f;  // each chapter's start area lies 100 further along z
 const Vector3 kRunnerStart{0.0f, 1.0f, 1.0f};
 const Vector3 kCameraTarget{0.0f, 0.0f, -5.2f};
+const Vector3 kHousePosition{-1.0f, 0.0f, -4.0f};
 
 GameObject* Child(GameObject& parent, const char* name) {
     return GameObject::Create(name, &parent.transform());
@@ -97,7 +98,14 @@ PlayerController& BuildRunner(GameObject& character) {
 GameObject* BuildScenePlayer(int chapter) {
     GameObject* root = GameObject::Create("ScenePlayer" + std::to_string(chapter + 1));
     root->transform().SetPosition(Vector3(0.0f, 0.0f, kChapterSpacing * static_cast<float>(chapter)));
-    Scenery::BuildHouse(*Child(*root, "House"), chapter);
+    // The house and, under it, the ground of the menu view: both go when the run starts, in the
+    // frame in which the run controller lays the chapter's start area in the same place.
+    GameObject* house = Child(*root, "House");
+    house->transform().SetLocalPosition(kHousePosition);
+    Scenery::BuildHouse(*house, chapter);
+    GameObject* plot = Child(*house, "Plot");
+    plot->transform().SetLocalPosition(-kHousePosition);
+    Scenery::DecorateStartArea(*plot, chapter, -30.0f, 60.0f);
     GameObject* character = Child(*root, "Bunny");
     BuildRunner(*character);
     return root;
@@ -108,8 +116,8 @@ void BuildCamera() {
     cam->tag = "MainCamera";
     const float z = kChapterSpacing * static_cast<float>(GameData::CurrentScenePlayer);
     // The menu view looks sideways at the animal; the run's intro sweeps it behind the runner.
-    cam->transform().SetPosition(Vector3(6.0f, 2.2f, z + 2.0f));
-    cam->transform().SetEulerAngles(Vector3(8.0f, -90.0f, 0.0f));
+    cam->transform().SetPosition(Vector3(4.4f, 1.7f, z + 0.3f));
+    cam->transform().SetEulerAngles(Vector3(0.0f, -90.0f, 0.0f));
     CameraRig::AddView(*cam);
     auto& follow = cam->AddComponent<PlayerCamera>();
     follow.thisTransform = &cam->transform();
