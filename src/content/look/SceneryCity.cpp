@@ -6,6 +6,7 @@
 
 #include "content/look/LookLibrary.h"
 #include "content/look/MeshKit.h"
+#include "content/look/RoadSide.h"
 #include "content/look/Scenery.h"
 #include "platform/render/Texture.h"
 
@@ -176,14 +177,7 @@ std::shared_ptr<Mesh> ParkSide() {
     return k.Build();
 }
 
-struct Side {
-    GameObject& root;
-    LookRandom& rng;
-    float s;  // +1 right of the road, -1 left
-    float z0, z1;
-    Vector3 At(float x, float y, float z) const { return Vector3(s * x, y, z); }
-    float Yaw() const { return s > 0.0f ? 0.0f : 180.0f; }
-};
+using Side = RoadSide;
 
 std::vector<float> Lamps(const Side& side) {
     std::vector<float> zs;

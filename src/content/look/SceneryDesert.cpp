@@ -6,6 +6,7 @@
 
 #include "content/look/LookLibrary.h"
 #include "content/look/MeshKit.h"
+#include "content/look/RoadSide.h"
 #include "content/look/Scenery.h"
 
 namespace lanehop {
@@ -117,17 +118,7 @@ std::shared_ptr<Mesh> SandSide() {
     return k.Build();
 }
 
-struct Side {
-    GameObject& root;
-    LookRandom& rng;
-    float s;
-    float z0, z1;
-    Vector3 At(float x, float y, float z) const { return Vector3(s * x, y, z); }
-    float Yaw() const { return s > 0.0f ? 0.0f : 180.0f; }
-    float AnyYaw() const { return rng.Range(0.0f, 360.0f); }
-    // Palms lean along their +x: turned this way they lean away from the road.
-    float AwayYaw() const { return Yaw() + rng.Range(-25.0f, 25.0f); }
-};
+using Side = RoadSide;
 
 void RockCluster(const Side& side, float x, float z, float size) {
     const int count = side.rng.Range(1, 4);

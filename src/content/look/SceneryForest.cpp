@@ -5,6 +5,7 @@
 
 #include "content/look/LookLibrary.h"
 #include "content/look/MeshKit.h"
+#include "content/look/RoadSide.h"
 #include "content/look/Scenery.h"
 
 namespace lanehop {
@@ -70,14 +71,7 @@ std::shared_ptr<Mesh> GrassSide() {
     return k.Build();
 }
 
-struct Side {
-    GameObject& root;
-    LookRandom& rng;
-    float s;
-    float z0, z1;
-    Vector3 At(float x, float y, float z) const { return Vector3(s * x, y, z); }
-    float AnyYaw() const { return rng.Range(0.0f, 360.0f); }
-};
+using Side = RoadSide;
 
 void Tree(const Side& side, float x, float z, float size) {
     if (side.rng.Chance(0.82f)) {
