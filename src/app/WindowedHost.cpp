@@ -1,4 +1,4 @@
-#include "platform/app/WindowedHost.h"
+#include "app/WindowedHost.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/app/RunReport.h"
+#include "app/RunReport.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameLoop.h"

@@ -1,4 +1,4 @@
-#include "platform/app/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/app/App.h"
+#include "app/App.h"
 
 int main(int argc, char** argv) {
     return lanehop::App::Main(argc, argv);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/app/Host.h"
+#include "app/Host.h"
 
 namespace lanehop {
 

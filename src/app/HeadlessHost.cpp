@@ -1,6 +1,6 @@
-#include "platform/app/HeadlessHost.h"
+#include "app/HeadlessHost.h"
 
-#include "platform/app/RunReport.h"
+#include "app/RunReport.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameLoop.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/app/Host.h"
+#include "app/Host.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -1,7 +1,7 @@
 // Host: runs the frame loop until a stop condition: the frame or game-time limit, or a quit.
 #pragma once
 
-#include "platform/app/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace lanehop {
 

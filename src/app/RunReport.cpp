@@ -1,4 +1,4 @@
-#include "platform/app/RunReport.h"
+#include "app/RunReport.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "platform/app/Host.h"
+#include "app/Host.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameLoop.h"

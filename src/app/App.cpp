@@ -1,4 +1,4 @@
-#include "platform/app/App.h"
+#include "app/App.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,11 +13,11 @@
 #include "core/GameData.h"
 #include "core/RunStats.h"
 #include "platform/anim/AnimatorSystem.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/HeadlessHost.h"
-#include "platform/app/PrefsCommitSystem.h"
-#include "platform/app/RunReport.h"
-#include "platform/app/WindowedHost.h"
+#include "app/CommandLine.h"
+#include "app/HeadlessHost.h"
+#include "platform/store/PrefsCommitSystem.h"
+#include "app/RunReport.h"
+#include "app/WindowedHost.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
