@@ -439,11 +439,12 @@ void ResetState() {
 
 }  // namespace
 
-void PrefsStore::Open(const std::string& folder) {
+PrefsStore::OpenOutcome PrefsStore::Open(const std::string& folder) {
     Close();
     ResetState();
     std::string notice = OpenFile(folder);
     if (!notice.empty()) Debug::Log(notice);
+    return OpenOutcome::Ready;
 }
 
 void PrefsStore::Close() {

@@ -12,9 +12,13 @@ namespace lanehop {
 // Never throws and never reports errors to the game: trouble with the file is said once in the log.
 class PrefsStore {
   public:
+    enum class OpenOutcome {
+        Ready,                // on the file, or on memory when the folder cannot be written
+        HeldByAnotherProcess  // another running game holds this folder's store; nothing was touched
+    };
     // Opens (or creates) prefs.db in folder and loads every row. A file that is not a readable store is
     // moved aside and the store starts empty; a folder that cannot be written leaves the store on memory.
-    static void Open(const std::string& folder);
+    static OpenOutcome Open(const std::string& folder);
     // Durable commit of anything pending, then close. Values stay readable in memory.
     static void Close();
     // True while a backing file is in use.
