@@ -7,26 +7,24 @@
 #include <memory>
 #include <system_error>
 
-#include <SDL.h>
+#include "app/CommandLine.h"
+#include "app/HeadlessHost.h"
+#include "app/RunReport.h"
+#include "app/WindowedHost.h"
 #include "content/Content.h"
 #include "content/GameSceneContent.h"
 #include "core/GameData.h"
 #include "core/RunStats.h"
 #include "platform/anim/AnimatorSystem.h"
-#include "app/CommandLine.h"
-#include "app/HeadlessHost.h"
-#include "platform/store/PrefsCommitSystem.h"
-#include "app/RunReport.h"
-#include "app/WindowedHost.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameLoop.h"
+#include "platform/store/PrefsCommitSystem.h"
 
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/input/SdlInputTranslator.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PrefsStore.h"
 #include "runner/AutoPilot.h"
@@ -42,9 +40,9 @@ void PrepareDataFolder(const Options& options) {
     Debug::OpenLogFile(folder);
 }
 
-std::unique_ptr<Host> MakeHost(const Options& options) {
+std::unique_ptr<Host> MakeHost(const Options& options, InputSystem& input) {
     if (options.headless) return std::make_unique<HeadlessHost>();
-    return std::make_unique<WindowedHost>();
+    return std::make_unique<WindowedHost>(input);
 }
 
 void StartSound(const Options& options) {
@@ -126,21 +124,17 @@ int App::Main(int argc, char** argv) {
     GameLoop::AddSystem(&commits);
     Content::RegisterAll();
 
-    std::unique_ptr<Host> host = MakeHost(options);
-    SdlInputTranslator translator(input);
-    if (!options.headless) {
-        WindowedHost::SetEventListener([&translator](const SDL_Event& e) { translator.Handle(e); });
-    }
-    if (!host->Init(options)) {
+    std::unique_ptr<Host> host = MakeHost(options, input);
+    std::string hostError;
+    if (!host->Init(options, hostError)) {
+        std::cerr << "lanehop: " << hostError << std::endl;
+        host.reset();
+        GameLoop::ClearSystems();
+        PhysicsWorld::Uninstall();
+        AnimatorSystem::Uninstall();
         PrefsStore::Close();
+        Debug::CloseLogFile();
         return 1;
-    }
-    if (SDL_Window* window = options.headless ? nullptr : SDL_GL_GetCurrentWindow()) {
-        int w = 0, h = 0, dw = 0, dh = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
-        translator.SetWindowSize(w, h);
-        translator.SetDrawableSize(dw, dh);
     }
     StartSound(options);
     StartFirstScene(options);
@@ -148,7 +142,6 @@ int App::Main(int argc, char** argv) {
 
     World::DestroyAll();
     AudioBackend::SetCurrent(nullptr);
-    WindowedHost::SetEventListener(nullptr);
     host->Shutdown();
     script.Detach();
     GameLoop::ClearSystems();
@@ -159,7 +152,7 @@ int App::Main(int argc, char** argv) {
     RunReport::Finish(real, Random::seed());
     RunReport::Data()["time_scale_max"] = sampler.timeScaleMax;
     AddRunsToReport();
-    int status = 0;
+    int status = host->exitStatus();
     if (!options.report.empty() && !RunReport::Write(options.report)) {
         std::cerr << "lanehop: could not write the report to " << options.report << std::endl;
         status = 1;

@@ -2,7 +2,6 @@
 
 #include "app/RunReport.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameLoop.h"
 #include "platform/render/RenderSystem.h"
 
@@ -13,15 +12,13 @@ HeadlessHost::~HeadlessHost() {
     Shutdown();
 }
 
-bool HeadlessHost::Init(const Options& options) {
+bool HeadlessHost::Init(const Options& options, std::string& /*error*/) {
     options_ = options;
     Application::platform = RuntimePlatform::Headless;
     Screen::width = kScreenWidth;
     Screen::height = kScreenHeight;
     render_ = std::make_unique<RenderSystem>();  // the null backend
     GameLoop::AddSystem(render_.get());
-    if (!options_.screenshot.empty())
-        Debug::Log("--screenshot needs the window; headless runs draw no pixels");
     return true;
 }
 

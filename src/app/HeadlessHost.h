@@ -19,7 +19,7 @@ public:
     HeadlessHost();
     ~HeadlessHost() override;
 
-    bool Init(const Options& options) override;
+    bool Init(const Options& options, std::string& error) override;
     void Run() override;
     void Shutdown() override;
 

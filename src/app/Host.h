@@ -1,6 +1,8 @@
 // Host: runs the frame loop until a stop condition: the frame or game-time limit, or a quit.
 #pragma once
 
+#include <string>
+
 #include "app/CommandLine.h"
 
 namespace lanehop {
@@ -8,15 +10,18 @@ namespace lanehop {
 class Host {
 public:
     virtual ~Host() = default;
-    // False if the host could not start (no display, say); the reason is in the log.
-    virtual bool Init(const Options& options) = 0;
+    // False if the host could not start (no display, say); error holds one line for the player.
+    virtual bool Init(const Options& options, std::string& error) = 0;
     // Runs frames until a stop condition.
     virtual void Run() = 0;
     virtual void Shutdown() = 0;
+    // 0, or 1 when something the player asked for failed during the run (a screenshot not saved).
+    int exitStatus() const { return exitStatus_; }
 
 protected:
     bool LimitReached() const;
     Options options_;
+    int exitStatus_ = 0;
 };
 
 }  // namespace lanehop

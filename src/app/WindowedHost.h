@@ -1,51 +1,33 @@
-// WindowedHost: the desktop window (SDL2) with an OpenGL 3.3 core context (OpenGL ES 3.0 where that is
-// all the driver has), real frame times capped at the target frame rate, F11 for full screen, a frozen
-// game clock while the window has no focus, and --screenshot / --uncapped.
+// WindowedHost: runs the frame loop in the desktop window: real frame times capped at the target frame
+// rate, a frozen game clock while the window has no focus, --screenshot and --uncapped.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "app/Host.h"
 
-struct SDL_Window;
-union SDL_Event;
-
 namespace lanehop {
 
-class GlContext;
-class RenderSystem;
+class GameWindow;
+class InputSystem;
 
 class WindowedHost final : public Host {
 public:
     static constexpr int kWindowWidth = 540;
     static constexpr int kWindowHeight = 960;
 
-    WindowedHost();
+    explicit WindowedHost(InputSystem& input);
     ~WindowedHost() override;
 
-    bool Init(const Options& options) override;
+    bool Init(const Options& options, std::string& error) override;
     void Run() override;
     void Shutdown() override;
 
-    // Every SDL event the window receives is also handed here (the input system's translator).
-    static void SetEventListener(std::function<void(const SDL_Event&)> listener);
-
 private:
-    bool OpenWindow();
-    bool StartRendering();
-    void PumpEvents();
-    void HandleWindowEvent(const SDL_Event& e);
-    void ToggleFullScreen();
-    void UpdateScreenSize();
     void TakeScreenshotIfDue();
     void WaitForFrameSlot(double frameStart) const;
 
-    SDL_Window* window_ = nullptr;
-    std::unique_ptr<GlContext> context_;
-    std::unique_ptr<RenderSystem> render_;
-    bool focused_ = true;
-    bool videoStarted_ = false;
+    std::unique_ptr<GameWindow> window_;
     long framesDrawn_ = 0;
     double runSeconds_ = 0.0;
 };

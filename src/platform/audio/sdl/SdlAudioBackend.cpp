@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/engine/Debug.h"
 
@@ -13,6 +17,29 @@ namespace lanehop {
 
 namespace {
 constexpr int kChunkSamples = 1024;
+
+// Sends standard error to /dev/null for its lifetime.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -25,7 +52,16 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 bool SdlAudioBackend::Init() {
     if (open_) return true;
-    if (StartSubsystem(nullptr) && OpenDevice()) return true;
+    bool opened = false;
+    {
+        // The sound libraries print a page of driver chatter when there is no device; one line says it.
+        QuietStderr quiet;
+        opened = StartSubsystem(nullptr) && OpenDevice();
+    }
+    if (opened) {
+        LogDevice();
+        return true;
+    }
     Debug::Log(std::string("Audio: no sound device (") + SDL_GetError() + "), playing silently");
     StopSubsystem();
     // Mix_OpenAudio does not fall back by itself when the default driver has no device.
@@ -67,9 +103,12 @@ bool SdlAudioBackend::OpenDevice() {
     const char* current = SDL_GetCurrentAudioDriver();
     driver_ = current ? current : "";
     open_ = true;
+    return true;
+}
+
+void SdlAudioBackend::LogDevice() const {
     Debug::Log("Audio: " + driver_ + " driver, " + std::to_string(deviceRate_) + " Hz, " +
                std::to_string(deviceChannels_) + " channel(s)");
-    return true;
 }
 
 void SdlAudioBackend::Shutdown() {

@@ -16,7 +16,7 @@ struct Mix_Chunk;
 namespace lanehop {
 
 class SdlAudioBackend : public AudioBackend {
-  public:
+public:
     static constexpr int kChannels = 32;
 
     SdlAudioBackend() = default;
@@ -39,7 +39,7 @@ class SdlAudioBackend : public AudioBackend {
     // The SDL audio driver in use ("dummy" after the silent fallback); empty while not running.
     const std::string& DriverName() const { return driver_; }
 
-  private:
+private:
     // The mixer reads a chunk's bytes in place, so converted samples are owned here next to the chunk.
     struct CachedChunk {
         const int16_t* source = nullptr;
@@ -51,6 +51,7 @@ class SdlAudioBackend : public AudioBackend {
     bool StartSubsystem(const char* driver);
     void StopSubsystem();
     bool OpenDevice();
+    void LogDevice() const;
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     bool BuildChunk(const AudioClip& clip, CachedChunk& entry) const;
     void FreeChunks();
