@@ -5,12 +5,15 @@ TEST_DIR := build/test
 SANITIZE_DIR := build/sanitize
 ARGS ?=
 
-.PHONY: play test bench sanitize clean bootstrap format
+.PHONY: play test bench sanitize clean bootstrap bootstrap-play format format-check
 
 bootstrap:
-	@bash scripts/bootstrap
+	@bash scripts/bootstrap test
 
-$(RELEASE_DIR)/lanehop: bootstrap
+bootstrap-play:
+	@bash scripts/bootstrap play
+
+$(RELEASE_DIR)/lanehop: bootstrap-play
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DLANEHOP_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target lanehop
 
@@ -34,6 +37,10 @@ bench: bootstrap
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
+
+# Fails on any source that differs from .clang-format (CI runs it).
+format-check: bootstrap
+	clang-format --dry-run --Werror $$(git ls-files '*.h' '*.cpp')
 
 clean:
 	rm -rf build
