@@ -2,8 +2,8 @@
 // apart on a small screen.
 #pragma once
 
-#include "content/look/Animals.h"
 #include "platform/render/Color.h"
+#include "runner/Animal.h"
 
 namespace lanehop {
 

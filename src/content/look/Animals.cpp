@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "content/look/AnimalPalette.h"
-#include "content/look/AnimalPoser.h"
+#include "content/look/AnimalPoses.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "runner/AnimalPoser.h"
 
 namespace lanehop {
 
@@ -416,7 +417,7 @@ void Animals::BuildModel(GameObject& model, Animal animal) {
             part->AddComponent<MeshRenderer>(std::shared_ptr<Mesh>(meshes, mesh.get()), material);
         }
     }
-    model.AddComponent<AnimalPoser>(animal, RigOf(ShapeOf(animal)));
+    model.AddComponent<AnimalPoser>(animal, RigOf(ShapeOf(animal)), AnimalPoses::Of(animal));
 }
 
 }  // namespace lanehop

@@ -3,16 +3,16 @@
 // game code finds attachment points with model.transform().Find("JetPackMount").
 #pragma once
 
+#include "runner/Animal.h"
+
 namespace lanehop {
 
 class GameObject;
 
-enum class Animal { Bunny = 0, Cat = 1, Bear = 2 };
-
 class Animals {
 public:
-    // Builds the animal's parts as children of model and adds an AnimalPoser to it. Meshes and the one
-    // material are shared by every model of the same animal alive at the time.
+    // Builds the animal's parts as children of model and adds an AnimalPoser with the animal's poses
+    // to it. Meshes and the one material are shared by every model of the same animal alive at the time.
     static void BuildModel(GameObject& model, Animal animal);
 };
 

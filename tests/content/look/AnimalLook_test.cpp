@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/RunnerAnimator.h"
-#include "content/look/AnimalPoser.h"
 #include "content/look/Animals.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
@@ -17,6 +16,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderBackend.h"
+#include "runner/AnimalPoser.h"
 #include "support/GlTestFixture.h"
 
 namespace lanehop::test {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "content/look/AnimalPoser.h"
 #include "content/look/Animals.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "runner/AnimalPoser.h"
 #include "support/EngineFixture.h"
 
 namespace lanehop::test {

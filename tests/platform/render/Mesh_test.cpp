@@ -44,6 +44,11 @@ struct Solid {
     std::function<Vector3(const Vector3&)> inside;
 };
 
+// The test log names the case, not the bytes of its functions.
+void PrintTo(const Solid& s, std::ostream* os) {
+    *os << s.name;
+}
+
 Vector3 Origin(const Vector3&) {
     return Vector3(0.0f);
 }

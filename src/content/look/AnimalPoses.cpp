@@ -1,14 +1,10 @@
-#include "content/look/AnimalPoser.h"
+#include "content/look/AnimalPoses.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
-#include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/anim/AnimatorStateInfo.h"
 
 namespace lanehop {
 
@@ -162,13 +158,9 @@ struct Ctx {
     const P::Measures* fit = nullptr;
 };
 
-float Smooth(float x) {
-    x = Mathf::Clamp01(x);
-    return x * x * (3.0f - 2.0f * x);
-}
 // 0 before a, easing to 1 at b.
 float Span(float t, float a, float b) {
-    return Smooth((t - a) / (b - a));
+    return P::Smooth((t - a) / (b - a));
 }
 // A smooth hump from 0 at a up to 1 and back to 0 at b.
 float Bump(float t, float a, float b) {
@@ -206,55 +198,22 @@ void Add(Pose& p, int joint, const Quaternion& q) {
     p.turn[joint] = q * p.turn[joint];
 }
 
-struct Chain {
-    std::array<Vector3, P::kPartCount> pos{};
-    std::array<Quaternion, P::kPartCount> rot{};
-    Vector3 bodyScale{1.0f};
-};
-
-// Hangs each part on its parent's pose, in model space before the overall scale.
-void ChainUp(const Rig& rig, const Pose& pose, Chain& out) {
-    const float s = std::max(pose.stretch, 0.05f);
-    out.bodyScale = Vector3(1.0f / std::sqrt(s), s, 1.0f / std::sqrt(s));
-    for (int i = 0; i < P::kPartCount; ++i) {
-        const P::Joint& j = rig.joints[i];
-        const Quaternion turn = i < P::kJointCount ? pose.turn[i] : Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
-        if (j.parent < 0) {
-            out.pos[i] = j.offset + pose.root;
-            out.rot[i] = j.rest * turn;
-            continue;
-        }
-        const Vector3 offset = j.parent == P::kBody ? j.offset * out.bodyScale : j.offset;
-        out.pos[i] = out.pos[j.parent] + out.rot[j.parent] * offset;
-        out.rot[i] = out.rot[j.parent] * j.rest * turn;
-    }
-}
-
-// A sampled quantity over a full turn, from -180 degrees, at an angle in radians.
-float Sampled(const std::array<float, P::Measures::kSteps>& table, float radians) {
-    float step = (radians / kTau + 0.5f) * P::Measures::kSteps;
-    step -= std::floor(step / P::Measures::kSteps) * P::Measures::kSteps;
-    const int i = static_cast<int>(step) % P::Measures::kSteps;
-    const float f = step - std::floor(step);
-    return table[i] * (1.0f - f) + table[(i + 1) % P::Measures::kSteps] * f;
-}
-
 // Moves the figure up or down so the lower foot stands on the ground.
 void Plant(const Ctx& c, Pose& p) {
     if (!c.fit || !c.fit->done) return;
-    Chain chain;
-    ChainUp(c.rig, p, chain);
+    P::Chain chain;
+    P::ChainUp(c.rig, p, chain);
     float lowest = 1e9f;
     for (int leg : {P::kLegL, P::kLegR}) {
         const Vector3 down = chain.rot[leg] * Vec3::down;
         const float pitch = std::atan2(-down.z, -down.y);
-        lowest = std::min(lowest, chain.pos[leg].y - Sampled(c.fit->legReach, pitch));
+        lowest = std::min(lowest, chain.pos[leg].y - c.fit->LegReach(pitch));
     }
     p.root.y -= lowest;
 }
 
-float Lying(const Ctx& c, int which) {
-    return c.fit ? c.fit->lying[static_cast<std::size_t>(which)] : 0.0f;
+float LyingLift(const Ctx& c, P::Measures::Lie lie) {
+    return c.fit ? c.fit->lying[static_cast<std::size_t>(lie)] : 0.0f;
 }
 
 Vector3 BodyCentre(const Ctx& c, const Pose& p) {
@@ -363,7 +322,7 @@ void DoubleJump(const Ctx& c, Pose& p) {
 }
 
 // Curled up for the roll, standing where it stood; the poser fits a ball round this.
-void Curl(const Ctx& c, Pose& p) {
+void Curled(const Ctx& c, Pose& p) {
     Tucked(c, p, 1.0f);
     p.turn[P::kBody] = Q(40.0f, 0.0f, 0.0f);
     p.turn[P::kHead] = Q(50.0f, 0.0f, 0.0f);
@@ -374,14 +333,14 @@ void Curl(const Ctx& c, Pose& p) {
 // Rolls forward once over the state on its own outline: the spin point rides as high as the lowest
 // point hangs below it at that angle, so the ball neither sinks nor floats.
 void Roll(const Ctx& c, Pose& p) {
-    Curl(c, p);
+    Curled(c, p);
     const float angle = 360.0f * c.t;
     if (!c.fit || !c.fit->done) {
         SpinAbout(c, p, BodyCentre(c, p), Q(angle, 0.0f, 0.0f));
         return;
     }
     const P::Measures& fit = *c.fit;
-    const float below = Sampled(fit.rollBelow, angle * Mathf::Deg2Rad);
+    const float below = fit.RollBelow(angle * Mathf::Deg2Rad);
     p.scale = std::min(1.0f, kRollHeight / fit.rollSize);
     p.root += Vector3(-fit.rollCentre.x, below - fit.rollCentre.y, -fit.rollCentre.z);
     SpinAbout(c, p, Vector3(0.0f, below, 0.0f), Q(angle, 0.0f, 0.0f));
@@ -462,9 +421,9 @@ void Sprawl(const Ctx& c, Pose& p, float k, bool onBack) {
 void CrashBack(const Ctx& c, Pose& p) {
     const float t = c.t;
     const float fall = Span(t, 0.0f, 0.55f);
-    p.root.z = -0.55f * Smooth(t / 0.7f);
-    p.root.y = (LyingDrop(c) + Lying(c, 0)) * fall + 0.35f * std::sin(Mathf::PI * Mathf::Clamp01(t / 0.55f)) +
-               0.07f * Bump(t, 0.55f, 0.75f);
+    p.root.z = -0.55f * P::Smooth(t / 0.7f);
+    p.root.y = (LyingDrop(c) + LyingLift(c, P::Measures::kOnBack)) * fall +
+               0.35f * std::sin(Mathf::PI * Mathf::Clamp01(t / 0.55f)) + 0.07f * Bump(t, 0.55f, 0.75f);
     p.turn[P::kBody] = Q(-90.0f * fall, 0.0f, 0.0f);
     Sprawl(c, p, Span(t, 0.1f, 0.6f), true);
     p.stretch = 1.0f - 0.08f * Bump(t, 0.5f, 0.7f);
@@ -476,7 +435,7 @@ void KnockedDown(const Ctx& c, Pose& p) {
     const float x = Mathf::Clamp01((t - 0.05f) / 0.45f);
     const float fall = x * x;
     p.root.z = 0.3f * fall;
-    p.root.y = (LyingDrop(c) + Lying(c, 1)) * fall + 0.05f * Bump(t, 0.5f, 0.68f);
+    p.root.y = (LyingDrop(c) + LyingLift(c, P::Measures::kFaceDown)) * fall + 0.05f * Bump(t, 0.5f, 0.68f);
     p.turn[P::kBody] = Q(90.0f * fall, 0.0f, 0.0f);
     Sprawl(c, p, Span(t, 0.1f, 0.5f), false);
     p.stretch = 1.0f - 0.08f * Bump(t, 0.48f, 0.66f);
@@ -487,7 +446,7 @@ void KnockedFlying(const Ctx& c, Pose& p) {
     const float t = c.t;
     const float air = Mathf::Clamp01(t / 0.72f);
     const float landed = Span(t, 0.6f, 0.8f);
-    const float tumble = Smooth(air);
+    const float tumble = P::Smooth(air);
     const float spin = 720.0f * (1.0f - (1.0f - air) * (1.0f - air));
     p.turn[P::kBody] = Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
     const float flail = Sin(c.seconds * 3.0f) * (1.0f - landed);
@@ -507,7 +466,7 @@ void KnockedFlying(const Ctx& c, Pose& p) {
         for (int j = P::kHead; j < P::kJointCount; ++j)
             p.turn[j] = Quat::Slerp(p.turn[j], lying.turn[j], landed);
     }
-    p.root.y += Lying(c, 2) * landed;
+    p.root.y += LyingLift(c, P::Measures::kFlung) * landed;
 }
 
 // Crouches, then springs up leaning into the flight.
@@ -635,200 +594,37 @@ void EvaluateMove(Move move, const Ctx& c, Pose& p) {
     }
 }
 
-Pose Blend(const Pose& a, const Pose& b, float w) {
-    Pose out;
-    out.root = a.root + (b.root - a.root) * w;
-    out.stretch = a.stretch + (b.stretch - a.stretch) * w;
-    out.scale = a.scale + (b.scale - a.scale) * w;
-    for (int j = 0; j < P::kJointCount; ++j) out.turn[j] = Quat::Slerp(a.turn[j], b.turn[j], w);
-    return out;
-}
-
-float SecondsIn(const AnimatorController::State& state, float normalizedTime) {
-    const float speed = std::fabs(state.speed) > 1e-6f ? std::fabs(state.speed) : 1.0f;
-    return std::max(normalizedTime, 0.0f) * state.length / speed;
+Ctx ContextOf(const AnimalPoseSet::Moment& m, Animal animal) {
+    return Ctx{m.rig, StyleOf(animal), m.t, m.seconds, m.fit};
 }
 
 }  // namespace
 
-void AnimalPoser::PoseHook::operator()(Animator& animator) const {
-    if (poser->isActiveAndEnabled()) poser->Apply(animator);
-}
-
-AnimalPoser::AnimalPoser() = default;
-
-AnimalPoser::AnimalPoser(Animal animal, const Rig& rig) : animal_(animal), rig_(rig) {}
-
-void AnimalPoser::Awake() {
-    FindParts();
-    Measure();
-    Place(Pose());
-    Subscribe();
-}
-
-void AnimalPoser::Start() {
-    Subscribe();
-}
-
-void AnimalPoser::LateUpdate() {
-    // The animator may be added after the model is built.
-    if (!subscribed_ || !animator_) {
-        subscribed_ = false;
-        Subscribe();
+const AnimalPoses& AnimalPoses::Of(Animal animal) {
+    static const AnimalPoses bunny(Animal::Bunny), cat(Animal::Cat), bear(Animal::Bear);
+    switch (animal) {
+        case Animal::Cat:
+            return cat;
+        case Animal::Bear:
+            return bear;
+        case Animal::Bunny:
+        default:
+            return bunny;
     }
 }
 
-void AnimalPoser::OnDestroy() {
-    Animator* a = animator_.get();
-    const PoseHook* hook = a ? a->onPoseUpdate.target<PoseHook>() : nullptr;
-    if (hook && hook->poser == this) a->onPoseUpdate = nullptr;
-    subscribed_ = false;
+void AnimalPoses::Evaluate(const AnimatorController::State& state, const Moment& moment, Pose& out) const {
+    EvaluateMove(MoveOf(state), ContextOf(moment, animal_), out);
 }
 
-void AnimalPoser::FindParts() {
-    for (int i = 0; i < kPartCount; ++i) parts_[i] = transform().Find(kPartNames[i]);
+void AnimalPoses::Curl(const Moment& moment, Pose& out) const {
+    Curled(ContextOf(moment, animal_), out);
 }
 
-void AnimalPoser::Subscribe() {
-    if (subscribed_) return;
-    Animator* a = GetComponent<Animator>();
-    if (!a) return;
-    animator_ = a;
-    a->onPoseUpdate = PoseHook{this};
-    subscribed_ = true;
-}
-
-AnimalPoser::Pose AnimalPoser::Evaluate(const AnimatorController::State& state, float normalizedTime) const {
-    const float nt = std::max(normalizedTime, 0.0f);
-    const float t = state.loop ? nt - std::floor(nt) : std::min(nt, 1.0f);
-    const Ctx c{rig_, StyleOf(animal_), t, SecondsIn(state, nt), &measures_};
-    Pose p;
-    EvaluateMove(MoveOf(state), c, p);
-    return p;
-}
-
-void AnimalPoser::Apply(const Animator& animator) {
-    const Animator::LayerPose layer = animator.GetLayerPose(0);
-    if (!layer.current) return;
-    Pose target = Evaluate(*layer.current, layer.currentNormalizedTime);
-    if (layer.previous && layer.weight < 1.0f) {
-        target = Blend(Evaluate(*layer.previous, layer.previousNormalizedTime), target, layer.weight);
-    }
-    Show(target, layer.current, layer.currentNormalizedTime);
-}
-
-void AnimalPoser::ShowState(const AnimatorController::State& state, float normalizedTime) {
-    Show(Evaluate(state, normalizedTime), &state, normalizedTime);
-}
-
-void AnimalPoser::Show(const Pose& target, const AnimatorController::State* state, float normalizedTime) {
-    // A new state, or the same one started again, fades from whatever was on screen.
-    const bool switched = state != shownState_ || normalizedTime + 1e-4f < shownTime_;
-    if (switched && hasLast_ && crossFadeSeconds > 0.0f) {
-        fadeFrom_ = last_;
-        fading_ = true;
-    }
-    shownState_ = state;
-    shownTime_ = normalizedTime;
-    float w = 1.0f;
-    if (fading_) {
-        w = crossFadeSeconds > 0.0f ? Smooth(SecondsIn(*state, normalizedTime) / crossFadeSeconds) : 1.0f;
-        if (w >= 1.0f) fading_ = false;
-    }
-    last_ = fading_ ? Blend(fadeFrom_, target, w) : target;
-    hasLast_ = true;
-    Place(last_);
-}
-
-void AnimalPoser::Place(const Pose& pose) {
-    Chain chain;
-    ChainUp(rig_, pose, chain);
-    for (int i = 0; i < kPartCount; ++i) {
-        Transform* t = parts_[i].get();
-        if (!t) continue;
-        t->SetLocalPosition(chain.pos[i] * pose.scale);
-        t->SetLocalRotation(chain.rot[i]);
-        t->SetLocalScale(i == kBody ? chain.bodyScale * pose.scale : Vector3(pose.scale));
-    }
-}
-
-// Every vertex of the parts' meshes, in model space, for a pose at scale 1.
-template <class Visit>
-void AnimalPoser::ForEachVertex(const Pose& pose, int onlyPart, Visit&& visit) const {
-    Chain chain;
-    ChainUp(rig_, pose, chain);
-    for (int i = 0; i < kPartCount; ++i) {
-        if (onlyPart >= 0 && i != onlyPart) continue;
-        const Transform* t = parts_[i].get();
-        const MeshRenderer* r = t ? t->gameObject().GetComponent<MeshRenderer>() : nullptr;
-        if (!r || !r->mesh) continue;
-        const Vector3 scale = i == kBody ? chain.bodyScale : Vector3(1.0f);
-        for (const MeshVertex& v : r->mesh->vertices)
-            visit(chain.pos[i] + chain.rot[i] * (v.position * scale));
-    }
-}
-
-// Once, at start-up: the sizes the roll, the planted feet and the crashes need.
-void AnimalPoser::Measure() {
-    measures_ = Measures{};
-    Pose curl;
-    Curl(Ctx{rig_, StyleOf(animal_)}, curl);
-    std::vector<Vector2> side;  // (y, z) of the curled figure
-    ForEachVertex(curl, -1, [&](const Vector3& p) { side.emplace_back(p.y, p.z); });
-    if (side.empty()) return;
-    MeasureRoll(side);
-    MeasureLegs();
-    measures_.done = true;
-    MeasureLying();
-}
-
-void AnimalPoser::MeasureLegs() {
-    const Vector3 hip = rig_.joints[kBody].offset + rig_.joints[kLegL].offset;
-    std::vector<Vector2> leg;  // (y, z) from the hip
-    ForEachVertex(Pose(), kLegL, [&](const Vector3& p) { leg.emplace_back(p.y - hip.y, p.z - hip.z); });
-    for (int k = 0; k < Measures::kSteps; ++k) {
-        const float a = -Mathf::PI + kTau * static_cast<float>(k) / Measures::kSteps;
-        float reach = 0.0f;
-        for (const Vector2& p : leg) reach = std::max(reach, -(p.x * std::cos(a) - p.y * std::sin(a)));
-        measures_.legReach[k] = reach;
-    }
-}
-
-// Each crash ends lying still; whatever part hangs lowest there is set on the ground.
-void AnimalPoser::MeasureLying() {
-    const Move crashes[3] = {Move::CrashBack, Move::KnockedDown, Move::KnockedFlying};
-    for (int i = 0; i < 3; ++i) {
-        Pose lying;
-        EvaluateMove(crashes[i], Ctx{rig_, StyleOf(animal_), 1.0f, 0.0f, &measures_}, lying);
-        float lowest = 1e9f;
-        ForEachVertex(lying, -1, [&](const Vector3& p) { lowest = std::min(lowest, p.y); });
-        measures_.lying[static_cast<std::size_t>(i)] = -lowest;
-    }
-}
-
-// The curled figure turns about the middle of its side view; at each angle its lowest point sets how
-// high that middle rides.
-void AnimalPoser::MeasureRoll(const std::vector<Vector2>& side) {
-    Vector2 lo(1e9f), hi(-1e9f);
-    for (const Vector2& p : side) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    const Vector2 mid = (lo + hi) * 0.5f;
-    measures_.rollCentre = Vector3(0.0f, mid.x, mid.y);
-    for (int k = 0; k < Measures::kSteps; ++k) {
-        // Turning by a about +x takes (y, z) to (y cos a - z sin a, y sin a + z cos a).
-        const float a = -Mathf::PI + kTau * static_cast<float>(k) / Measures::kSteps;
-        float up = -1e9f, down = 1e9f;
-        for (const Vector2& p : side) {
-            const Vector2 d = p - mid;
-            const float y = d.x * std::cos(a) - d.y * std::sin(a);
-            up = std::max(up, y);
-            down = std::min(down, y);
-        }
-        measures_.rollBelow[k] = -down;
-        measures_.rollSize = std::max(measures_.rollSize, up - down);
-    }
+// The crashes end where the poser's measures list them: on the back, face down, flung.
+void AnimalPoses::Lying(int lie, const Moment& moment, Pose& out) const {
+    constexpr Move kEnds[P::Measures::kLieCount] = {Move::CrashBack, Move::KnockedDown, Move::KnockedFlying};
+    EvaluateMove(kEnds[lie], ContextOf(moment, animal_), out);
 }
 
 }  // namespace lanehop

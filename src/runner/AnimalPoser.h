@@ -2,21 +2,23 @@
 // layer 0's pose name and normalised time, evaluates that pose (blending with the state before by the
 // animator's weight) and places the parts; state switches are smoothed by a short own cross-fade, since
 // the runner's controller switches at once. The parts are direct children of the model; the poser
-// chains them itself (head on body, ears on head...), so a pose is a few joint rotations.
+// chains them itself (head on body, ears on head...), so a pose is a few joint rotations. What each
+// state looks like comes from an AnimalPoseSet.
 #pragma once
 
 #include <array>
 #include <string_view>
 #include <vector>
 
-#include "content/look/Animals.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "runner/Animal.h"
 
 namespace lanehop {
 
+class AnimalPoseSet;
 class Transform;
 
 class AnimalPoser final : public Component {
@@ -66,6 +68,8 @@ public:
     // Taken once from the meshes on the parts, so poses meet the ground whatever the proportions.
     struct Measures {
         static constexpr int kSteps = 36;  // samples over a full turn
+        // The crashes' final lying poses.
+        enum Lie : int { kOnBack, kFaceDown, kFlung, kLieCount };
         bool done = false;
         // The curled figure of the roll: the point it spins about, the most it spans at any angle of
         // the turn, and how far its lowest point hangs below that point at each angle.
@@ -74,18 +78,36 @@ public:
         std::array<float, kSteps> rollBelow{};
         // How far a leg reaches below its hip when pitched by each angle from -180 degrees.
         std::array<float, kSteps> legReach{};
-        // Lift that sets each crash's final lying pose on the ground: on its back, face down, flung.
-        std::array<float, 3> lying{};
+        // Lift that sets each crash's final lying pose on the ground.
+        std::array<float, kLieCount> lying{};
+
+        // The tables at any angle in radians, between their samples.
+        float RollBelow(float radians) const;
+        float LegReach(float radians) const;
     };
 
+    // Where every part sits for a pose, in model space before the overall scale.
+    struct Chain {
+        std::array<Vector3, kPartCount> pos{};
+        std::array<Quaternion, kPartCount> rot{};
+        Vector3 bodyScale{1.0f};
+    };
+    // Hangs each part on its parent's pose.
+    static void ChainUp(const Rig& rig, const Pose& pose, Chain& out);
+    // Eases 0..1 in and out; the cross-fade and the poses share the curve.
+    static float Smooth(float x);
+
+    // Without a pose set the parts stay at rest.
     AnimalPoser();
-    AnimalPoser(Animal animal, const Rig& rig);
+    // The set must outlive the poser (the game's sets are built once and kept).
+    AnimalPoser(Animal animal, const Rig& rig, const AnimalPoseSet& poses);
 
     // Seconds of the own cross-fade into a new state; 0 switches at once.
     float crossFadeSeconds = 0.1f;
 
     Animal animal() const { return animal_; }
     const Rig& rig() const { return rig_; }
+    const Measures& measures() const { return measures_; }
 
     // Poses the parts for the animator's current layer-0 pose (what the animator's callback calls).
     void Apply(const Animator& animator);
@@ -119,6 +141,7 @@ private:
 
     Animal animal_ = Animal::Bunny;
     Rig rig_;
+    const AnimalPoseSet* poses_ = nullptr;
     std::array<Handle<Transform>, kPartCount> parts_{};
     Measures measures_;
     Handle<Animator> animator_;

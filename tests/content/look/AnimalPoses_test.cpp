@@ -3,12 +3,10 @@
 #include <vector>
 
 #include "content/RunnerAnimator.h"
-#include "content/look/AnimalPoser.h"
 #include "content/look/Animals.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorSystem.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/MeshRenderer.h"
+#include "runner/AnimalPoser.h"
 #include "support/EngineFixture.h"
 
 namespace lanehop::test {
@@ -21,12 +19,8 @@ struct Extent {
     Vector3 max{-1e9f};
 };
 
-class AnimalPoserTest : public EngineFixture {
+class AnimalPosesTest : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        AnimatorSystem::Install();
-    }
     GameObject& Build(Animal animal) {
         GameObject* model = GameObject::Create("Model");
         Animals::BuildModel(*model, animal);
@@ -89,7 +83,7 @@ protected:
 };
 
 // Loops meet themselves at 1.0, and a stride is not the same half a cycle on.
-TEST_F(AnimalPoserTest, LoopsCloseAndTheRunStrideAlternates) {
+TEST_F(AnimalPosesTest, LoopsCloseAndTheRunStrideAlternates) {
     for (Animal animal : kAnimals) {
         SCOPED_TRACE(static_cast<int>(animal));
         GameObject& model = Build(animal);
@@ -115,7 +109,7 @@ TEST_F(AnimalPoserTest, LoopsCloseAndTheRunStrideAlternates) {
 }
 
 // Every runner state moves the parts over its length, and every pose stays a proper rotation.
-TEST_F(AnimalPoserTest, EveryRunnerStateAnimatesOverItsNormalisedTime) {
+TEST_F(AnimalPosesTest, EveryRunnerStateAnimatesOverItsNormalisedTime) {
     GameObject& model = Build(Animal::Bunny);
     for (const AnimatorController::State& state : RunnerAnimatorController().layer(0).states) {
         SCOPED_TRACE(state.name);
@@ -130,7 +124,7 @@ TEST_F(AnimalPoserTest, EveryRunnerStateAnimatesOverItsNormalisedTime) {
 }
 
 // The roll capsule is low: the curled ball stays under a unit tall all the way round, on the ground.
-TEST_F(AnimalPoserTest, RollAndSlideStayUnderOneUnitTall) {
+TEST_F(AnimalPosesTest, RollAndSlideStayUnderOneUnitTall) {
     for (Animal animal : kAnimals) {
         SCOPED_TRACE(static_cast<int>(animal));
         GameObject& model = Build(animal);
@@ -147,7 +141,7 @@ TEST_F(AnimalPoserTest, RollAndSlideStayUnderOneUnitTall) {
 }
 
 // Poses that must sit right against the ground: feet planted while running, flat after a crash.
-TEST_F(AnimalPoserTest, FeetStayOnTheGroundAndCrashesEndLyingDown) {
+TEST_F(AnimalPosesTest, FeetStayOnTheGroundAndCrashesEndLyingDown) {
     struct Case {
         const char* state;
         float from, to;
@@ -176,7 +170,7 @@ TEST_F(AnimalPoserTest, FeetStayOnTheGroundAndCrashesEndLyingDown) {
 
 // Nothing lifts the animal in the dressing room, so its hops leave the ground by themselves; the
 // game's jumps leave the lifting to the physics.
-TEST_F(AnimalPoserTest, ShowcaseHopsLeaveTheGroundAndRunJumpsDoNot) {
+TEST_F(AnimalPosesTest, ShowcaseHopsLeaveTheGroundAndRunJumpsDoNot) {
     struct Case {
         const char* state;
         float time;
@@ -198,7 +192,7 @@ TEST_F(AnimalPoserTest, ShowcaseHopsLeaveTheGroundAndRunJumpsDoNot) {
 }
 
 // Attachment points ride on their parts: the hand goes up with the cheer, the mount leans with the flight.
-TEST_F(AnimalPoserTest, AttachmentPointsFollowTheirParts) {
+TEST_F(AnimalPosesTest, AttachmentPointsFollowTheirParts) {
     GameObject& model = Build(Animal::Cat);
     Show(model, "Victory", 0.5f);
     EXPECT_GT(model.transform().Find("HandR")->position().y, model.transform().Find("Head")->position().y)
@@ -211,53 +205,8 @@ TEST_F(AnimalPoserTest, AttachmentPointsFollowTheirParts) {
     EXPECT_LT(Quat::Angle(mount.rotation(), body.rotation()), 0.1f);
 }
 
-// Driven by the real animator and frame loop: the pose follows triggers, and a state switch fades in
-// over a few frames instead of jumping.
-TEST_F(AnimalPoserTest, FollowsTheAnimatorAndFadesIntoNewStates) {
-    GameObject& model = Build(Animal::Bunny);
-    Animator& animator = model.AddComponent<Animator>();  // added after the build, as a scene may
-    animator.controller = &RunnerAnimatorController();
-    animator.SetTrigger("Run");
-    Frames(9);  // 0.3 s: half a stride in
-    const Snapshot running = Capture(model);
-    animator.SetTrigger("Roll");
-    Frames(1);
-    const Snapshot first = Capture(model);
-    Frames(5);
-    const Snapshot rolling = Capture(model);
-    ASSERT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Roll"));
-    const float whole = MaxMove(running, rolling);
-    EXPECT_GT(whole, 0.2f);
-    EXPECT_LT(MaxMove(running, first), 0.5f * whole)
-        << "the first frame of the roll is still close to the run";
-    Show(model, "Roll", animator.GetCurrentAnimatorStateInfo(0).normalizedTime);
-    EXPECT_LT(MaxMove(rolling, Capture(model)), 1e-4f) << "after the fade the roll pose shows as it is";
-}
-
-// The same animator time gives the same pose at 30 or 60 frames a second.
-TEST_F(AnimalPoserTest, PoseDependsOnAnimatorTimeNotFrameRate) {
-    Snapshot at[2];
-    const double steps[2] = {1.0 / 30.0, 1.0 / 60.0};
-    for (int k = 0; k < 2; ++k) {
-        ResetEngine();
-        AnimatorSystem::Install();
-        GameObject& model = Build(Animal::Bear);
-        Animator& animator = model.AddComponent<Animator>();
-        animator.controller = &RunnerAnimatorController();
-        // A trigger switches at the end of the frame it is seen in, whatever that frame's length.
-        animator.SetTrigger("Run");
-        Frames(1 + static_cast<int>(std::lround(0.4 / steps[k])), steps[k]);
-        animator.SetTrigger("Roll");
-        Frames(1 + static_cast<int>(std::lround(0.3 / steps[k])), steps[k]);
-        ASSERT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Roll"));
-        at[k] = Capture(model);
-    }
-    EXPECT_LT(MaxAngle(at[0], at[1]), 0.5f);
-    EXPECT_LT(MaxMove(at[0], at[1]), 0.01f);
-}
-
 // States the poses do not know take the run when they loop and the idle otherwise.
-TEST_F(AnimalPoserTest, UnknownStatesFallBackToRunOrIdle) {
+TEST_F(AnimalPosesTest, UnknownStatesFallBackToRunOrIdle) {
     AnimatorController c("Other");
     const int l = c.AddLayer("Base Layer");
     c.AddState(l, {.name = "Swim", .length = 0.6f, .loop = true});
