@@ -2,7 +2,8 @@
 
 #include <deque>
 
-#include "platform/audio/Synth.h"
+#include "content/sound/SoundRecipes.h"
+#include "content/sound/Tunes.h"
 
 namespace lanehop {
 
@@ -15,9 +16,9 @@ struct Bank {
 Bank& Get() {
     static Bank bank = [] {
         Bank b;
-        b.names = Synth::EffectNames();
-        for (std::string_view n : b.names) b.effects.push_back(Synth::MakeEffect(n));
-        for (int i = 0; i < Synth::kMusicCount; ++i) b.music.push_back(Synth::MakeMusic(i));
+        b.names = SoundRecipes::Names();
+        for (std::string_view n : b.names) b.effects.push_back(SoundRecipes::Make(n));
+        for (int i = 0; i < Tunes::kCount; ++i) b.music.push_back(Tunes::Make(i));
         return b;
     }();
     return bank;

@@ -1,9 +1,9 @@
 #include "menus/SettingManager.h"
+#include "content/sound/SoundRecipes.h"
 #include "core/GameData.h"
 #include "core/PrefsKeys.h"
 #include "menus/SoundController.h"
 #include "platform/audio/AudioBackend.h"
-#include "platform/audio/Synth.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/UIButton.h"
 #include "support/EngineFixture.h"
@@ -18,7 +18,7 @@ protected:
         PrefsStore::ResetForTests();
         GameData::ResetToLaunch();
         AudioBackend::SetCurrent(nullptr);
-        tune = Synth::MakeEffect("JetPack");
+        tune = SoundRecipes::Make("JetPack");
     }
     void TearDown() override {
         EngineFixture::TearDown();

@@ -1,10 +1,11 @@
 #include "menus/SoundController.h"
+#include "content/sound/SoundRecipes.h"
+#include "content/sound/Tunes.h"
 #include "core/GameData.h"
 #include "core/PrefsKeys.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/Synth.h"
 #include "platform/audio/null/NullAudioBackend.h"
 #include "platform/store/PrefsStore.h"
 #include "support/EngineFixture.h"
@@ -20,11 +21,11 @@ protected:
         GameData::ResetToLaunch();
         AudioBackend::SetCurrent(std::make_unique<NullAudioBackend>());
         GameLoop::AddSystem(&audio);
-        jump = Synth::MakeEffect("Jump");
-        click = Synth::MakeEffect("Click");
-        coin = Synth::MakeEffect("Coin");
-        loopClip = Synth::MakeEffect("JetPack");
-        tune = Synth::MakeMusic(1);
+        jump = SoundRecipes::Make("Jump");
+        click = SoundRecipes::Make("Click");
+        coin = SoundRecipes::Make("Coin");
+        loopClip = SoundRecipes::Make("JetPack");
+        tune = Tunes::Make(1);
     }
     void TearDown() override {
         EngineFixture::TearDown();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/Synth.h"
@@ -14,6 +15,13 @@
 
 namespace lanehop::test {
 namespace {
+
+// A plain tone; the backend only cares that the clip has samples.
+AudioClip Beep(float seconds) {
+    Synth::Buffer buffer = Synth::Blank(seconds);
+    Synth::AddTone(buffer, 0.0f, {.env = {.hold = seconds - 0.05f}});
+    return Synth::ToClip("Beep", std::move(buffer), 0.7f);
+}
 
 // Test machines have no sound card, so these run on SDL's silent driver, which still plays in real time.
 class SdlAudioBackendTest : public ::testing::Test {
@@ -43,8 +51,8 @@ class SdlAudioBackendTest : public ::testing::Test {
     }
 
     SdlAudioBackend audio;
-    AudioClip clip = Synth::MakeEffect("Click");
-    AudioClip loop = Synth::MakeEffect("JetPack");
+    AudioClip clip = Beep(0.06f);
+    AudioClip loop = Beep(1.0f);
     std::string saved;
     bool hadDriver = false;
 };

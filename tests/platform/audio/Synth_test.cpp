@@ -2,161 +2,203 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "support/ClipMeasures.h"
 
 namespace lanehop::test {
 namespace {
 
-double Dbfs(double amplitude) {
-    return 20.0 * std::log10(std::max(amplitude, 1e-9) / 32767.0);
+using Buffer = Synth::Buffer;
+using Wave = Synth::Wave;
+
+std::size_t At(float seconds) {
+    return static_cast<std::size_t>(Synth::Samples(seconds));
 }
 
-int Peak(const std::vector<int16_t>& s, std::size_t from, std::size_t to) {
-    int peak = 0;
-    for (std::size_t i = from; i < to && i < s.size(); ++i)
-        peak = std::max(peak, std::abs(static_cast<int>(s[i])));
-    return peak;
+Buffer Render(const Synth::Tone& tone, float seconds) {
+    Buffer b = Synth::Blank(seconds);
+    Synth::AddTone(b, 0.0f, tone);
+    return b;
 }
 
-int Peak(const std::vector<int16_t>& s) {
-    return Peak(s, 0, s.size());
-}
-
-// How rough the loop point is (second difference across it) against the clip's own roughness (the median
-// second difference inside it). A cut-off tail or a restart from silence stands out several times over.
-struct Seam {
-    int across = 0;
-    int typical = 0;
+struct VoiceCase {
+    std::string name;
+    Synth::Tone tone;
 };
 
-Seam LoopSeam(const std::vector<int16_t>& s) {
-    const long n = static_cast<long>(s.size());
-    auto at = [&](long i) { return static_cast<int>(s[static_cast<std::size_t>((i + n) % n)]); };
-    auto bend = [&](long i) { return std::abs(at(i) - 2 * at(i - 1) + at(i - 2)); };
-    std::vector<int> inside;
-    for (long i = 2; i < n; ++i) inside.push_back(bend(i));
-    std::nth_element(inside.begin(), inside.begin() + inside.size() / 2, inside.end());
-    return {std::max(bend(0), bend(1)), inside[inside.size() / 2]};
+class SynthVoiceTest : public ::testing::TestWithParam<VoiceCase> {};
+
+// 10 ms attack, held to 100 ms, released over 50 ms: the tone must be gone at exactly 150 ms.
+TEST_P(SynthVoiceTest, RisesFromSilenceAndEndsInSilenceOnTime) {
+    Synth::Tone tone = GetParam().tone;
+    tone.env.attack = 0.01f;
+    tone.env.hold = 0.1f;
+    tone.env.release = 0.05f;
+    const Buffer b = Render(tone, 0.3f);
+    const std::size_t end = At(0.15f);
+    EXPECT_EQ(b[0], 0.0f);
+    EXPECT_LT(Peak(b, 0, At(0.0005f)), 0.06f) << "no click at the start";
+    EXPECT_GT(Peak(b, At(0.05f), At(0.1f)), 0.5f) << "full level while held";
+    EXPECT_LT(Peak(b, end - At(0.001f), end), 0.01f) << "the release fades all the way out";
+    EXPECT_EQ(Peak(b, end, b.size()), 0.0f) << "nothing after hold + release";
 }
 
-// Length, brightness (zero crossings) and a coarse loudness contour: enough to tell two sounds apart.
-std::vector<double> Signature(const AudioClip& clip) {
-    const auto& s = clip.samples();
-    constexpr int kSegments = 8;
-    std::vector<double> sig{clip.length(), 0.0};
-    long crossings = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) crossings += (s[i] >= 0) != (s[i - 1] >= 0);
-    sig[1] = crossings / clip.length() / 5000.0;
-    const double peak = Peak(s);
-    for (int k = 0; k < kSegments; ++k) {
-        const std::size_t from = s.size() * k / kSegments, to = s.size() * (k + 1) / kSegments;
-        double sum = 0.0;
-        for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(s[i]) * s[i];
-        sig.push_back(std::sqrt(sum / std::max<std::size_t>(1, to - from)) / peak);
-    }
-    return sig;
+INSTANTIATE_TEST_SUITE_P(
+    Waves, SynthVoiceTest,
+    ::testing::Values(
+        VoiceCase{"Sine", {.env = {}, .hz = 441.0f}},
+        VoiceCase{"Triangle", {.env = {}, .wave = Wave::Triangle}},
+        VoiceCase{"Square", {.env = {}, .wave = Wave::Square}},
+        VoiceCase{"Saw", {.env = {}, .wave = Wave::Saw}},
+        VoiceCase{"Fm", {.env = {}, .wave = Wave::Fm, .fmRatio = 2.0f, .fmIndex = 3.0f}},
+        VoiceCase{"LowpassedSaw", {.env = {}, .hz = 220.0f, .wave = Wave::Saw, .lowpassHz = 1500.0f}},
+        VoiceCase{"SweptWithVibrato",
+                  {.env = {}, .hz = 300.0f, .hzEnd = 900.0f, .vibratoHz = 7.0f, .vibratoSemis = 1.0f}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SynthTest, EnvelopeFallsToItsSustainLevel) {
+    const Buffer b =
+        Render({.env = {.attack = 0.002f, .hold = 0.5f, .decay = 0.03f, .sustain = 0.25f}}, 0.6f);
+    EXPECT_GT(Peak(b, 0, At(0.01f)), 0.8f) << "starts near full level";
+    EXPECT_NEAR(Peak(b, At(0.3f), At(0.35f)), 0.25f, 0.01f);
 }
 
-double Distance(const std::vector<double>& a, const std::vector<double>& b) {
-    double sum = 0.0;
-    for (std::size_t i = 0; i < a.size(); ++i) sum += (a[i] - b[i]) * (a[i] - b[i]);
-    return std::sqrt(sum);
+struct SweepCase {
+    std::string name;
+    float from = 0.0f;
+    float to = 0.0f;
+};
+
+class SynthSweepTest : public ::testing::TestWithParam<SweepCase> {};
+
+// A 0.3 s sweep in a 0.6 s tone: starts at `from`, passes the geometric middle half-way (an exponential
+// sweep, even steps per octave) and stays at `to` once done.
+TEST_P(SynthSweepTest, GoesFromTheStartPitchToTheEndPitch) {
+    const SweepCase& c = GetParam();
+    const Buffer b = Render(
+        {.env = {.attack = 0.0f, .hold = 0.6f, .release = 0.0f}, .hz = c.from, .hzEnd = c.to, .sweep = 0.3f},
+        0.6f);
+    EXPECT_NEAR(CrossingHz(b, 0, At(0.02f)), c.from, 0.08 * c.from);
+    EXPECT_NEAR(CrossingHz(b, At(0.14f), At(0.16f)), std::sqrt(c.from * c.to),
+                0.05 * std::sqrt(c.from * c.to));
+    EXPECT_NEAR(CrossingHz(b, At(0.35f), At(0.55f)), c.to, 0.02 * c.to);
 }
 
-TEST(SynthTest, EveryNameTheGamePlaysHasAnEffect) {
-    const std::vector<std::string_view> names = Synth::EffectNames();
-    for (const char* wanted : {"Click", "Event", "Jump", "jumpTrigger", "roll", "swipe", "PickUp", "hit",
-                               "yun", "Shuriken", "Pot", "GameOver", "fenshu", "Coin", "JetPack"}) {
-        EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
-    }
+INSTANTIATE_TEST_SUITE_P(Directions, SynthSweepTest,
+                         ::testing::Values(SweepCase{"Rising", 1000.0f, 3000.0f},
+                                           SweepCase{"Falling", 2400.0f, 600.0f}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SynthTest, NoiseIsAsBrightAsItsFilterAndRepeatsPerSeed) {
+    auto noise = [](Synth::Filter filter, float hz, uint32_t seed) {
+        Buffer b = Synth::Blank(0.5f);
+        Synth::AddNoise(b, 0.0f,
+                        {.env = {.attack = 0.0f, .hold = 0.4f, .release = 0.0f},
+                         .filter = filter,
+                         .hz = hz,
+                         .seed = seed});
+        return b;
+    };
+    auto brightness = [](const Buffer& b) { return CrossingHz(b, 0, At(0.4f)); };
+    const Buffer low = noise(Synth::Filter::Low, 400.0f, 1);
+    const Buffer band = noise(Synth::Filter::Band, 2000.0f, 1);
+    const Buffer high = noise(Synth::Filter::High, 7000.0f, 1);
+    EXPECT_LT(brightness(low), 700.0);
+    EXPECT_LT(brightness(low), brightness(noise(Synth::Filter::Low, 2000.0f, 1)));
+    EXPECT_LT(brightness(low), brightness(band));
+    EXPECT_LT(brightness(band), brightness(high));
+    EXPECT_GT(brightness(high), 5000.0);
+    EXPECT_EQ(Peak(low, At(0.4f), low.size()), 0.0f) << "nothing after the burst";
+    EXPECT_EQ(noise(Synth::Filter::Band, 2000.0f, 1), band);
+    EXPECT_NE(noise(Synth::Filter::Band, 2000.0f, 2), band);
 }
 
-TEST(SynthTest, EffectsAreShortNormalisedAndStartAndEndSilently) {
-    const std::size_t edge = AudioClip::kSampleRate / 2000;  // half a millisecond
-    for (std::string_view name : Synth::EffectNames()) {
-        SCOPED_TRACE(std::string(name));
-        const AudioClip clip = Synth::MakeEffect(name);
-        const auto& s = clip.samples();
-        ASSERT_FALSE(clip.empty());
-        EXPECT_EQ(clip.name(), name);
-        EXPECT_EQ(clip.sampleRate(), 22050);
-        EXPECT_GE(clip.length(), 0.05);
-        EXPECT_LE(clip.length(), 1.3);
-        EXPECT_NEAR(Dbfs(Peak(s)), -3.0, 0.5);
-        if (name == "JetPack") continue;  // a loop: its ends meet each other, not silence
-        EXPECT_LE(std::abs(s.front()), 100);
-        EXPECT_LE(std::abs(s.back()), 100);
-        EXPECT_LT(Peak(s, 0, edge), Peak(s) / 4) << "click at the start";
-        EXPECT_LT(Peak(s, s.size() - edge, s.size()), Peak(s) / 4) << "click at the end";
-    }
-}
+// A tone started 0.1 s before the end of a 0.5 s buffer: a one-shot cuts it, a loop carries the rest round
+// to its start, sample for sample.
+TEST(SynthTest, LoopedSoundsWrapRoundWhereOneShotsAreCut) {
+    const Synth::Tone tone{.env = {.hold = 0.15f, .release = 0.05f}, .hz = 330.0f, .wave = Wave::Triangle};
+    const Buffer whole = Render(tone, 0.2f);
+    const std::size_t n = At(0.5f), start = At(0.4f);
 
-TEST(SynthTest, EffectsSoundDifferentFromEachOther) {
-    const std::vector<std::string_view> names = Synth::EffectNames();
-    std::vector<std::vector<double>> signatures;
-    for (std::string_view name : names) signatures.push_back(Signature(Synth::MakeEffect(name)));
-    for (std::size_t a = 0; a < names.size(); ++a) {
-        for (std::size_t b = a + 1; b < names.size(); ++b) {
-            EXPECT_GT(Distance(signatures[a], signatures[b]), 0.15) << names[a] << " vs " << names[b];
+    Buffer cut = Synth::Blank(0.5f);
+    Synth::AddTone(cut, 0.4f, tone);
+    Buffer loop = Synth::Blank(0.5f);
+    Synth::AddLoopedTone(loop, static_cast<long>(start), tone);
+
+    ASSERT_EQ(cut.size(), n);
+    ASSERT_EQ(loop.size(), n);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        ASSERT_EQ(loop[(start + i) % n], whole[i]) << i;
+        if (start + i < n) {
+            ASSERT_EQ(cut[start + i], whole[i]) << i;
         }
     }
+    EXPECT_EQ(Peak(cut, 0, start), 0.0f);
+    EXPECT_GT(Peak(loop, 0, At(0.1f)), 0.5f);
 }
 
-TEST(SynthTest, JetPackLoopsWithoutASeam) {
-    const AudioClip clip = Synth::MakeEffect("JetPack");
-    EXPECT_NEAR(clip.length(), 1.0, 0.1);
-    const Seam seam = LoopSeam(clip.samples());
-    EXPECT_LE(seam.across, 3 * seam.typical);
+TEST(SynthTest, LoopedNoiseWrapsToo) {
+    const Synth::Noise noise{.env = {.hold = 0.15f, .release = 0.05f}, .seed = 9};
+    Buffer whole = Synth::Blank(0.2f);
+    Synth::AddNoise(whole, 0.0f, noise);
+    Buffer loop = Synth::Blank(0.3f);
+    const std::size_t start = At(0.25f);
+    Synth::AddLoopedNoise(loop, static_cast<long>(start), noise);
+    for (std::size_t i = 0; i < whole.size(); ++i) ASSERT_EQ(loop[(start + i) % loop.size()], whole[i]) << i;
 }
 
-TEST(SynthTest, UnknownNamesAndIndicesGiveEmptyClips) {
-    EXPECT_TRUE(Synth::MakeEffect("NoSuchSound").empty());
-    EXPECT_EQ(Synth::MakeEffect("NoSuchSound").name(), "NoSuchSound");
-    EXPECT_TRUE(Synth::MakeEffect("click").empty()) << "names are matched exactly";
-    for (int index : {-1, Synth::kMusicCount}) {
-        EXPECT_TRUE(Synth::MakeMusic(index).empty());
-        EXPECT_EQ(Synth::MusicBarSamples(index), 0);
+// Filtered noise starts from rest and would leap where the clip wraps; the cyclic kind carries on as if
+// the buffer had always been going round.
+TEST(SynthTest, CyclicNoiseWrapsWithoutASeam) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        Buffer b = Synth::Blank(0.5f);
+        Synth::AddCyclicNoise(b, Synth::Filter::Low, 600.0f, 0.7f, 1.0f, seed);
+        ASSERT_EQ(b.size(), At(0.5f));
+        const Seam seam = LoopSeam(Synth::ToClip("Hum", b, 0.7f).samples());
+        EXPECT_LE(seam.across, 3 * seam.typical) << seed;
     }
 }
 
-TEST(SynthTest, TunesAreWholeBarsQuietAndLoopSeamlessly) {
-    for (int index = 0; index < Synth::kMusicCount; ++index) {
-        SCOPED_TRACE("tune " + std::to_string(index));
-        const AudioClip clip = Synth::MakeMusic(index);
-        const auto& s = clip.samples();
-        ASSERT_FALSE(clip.empty());
-        EXPECT_GE(clip.length(), 8.0);
-        EXPECT_LE(clip.length(), 16.0);
-        ASSERT_GT(Synth::MusicBarSamples(index), 0);
-        EXPECT_EQ(s.size() % Synth::MusicBarSamples(index), 0u);
-        EXPECT_NEAR(Dbfs(Peak(s)), -8.0, 0.5);
-        const Seam seam = LoopSeam(s);
-        EXPECT_LE(seam.across, 3 * seam.typical);
-    }
+// 90 Hz is exactly 245 samples a cycle: a cyclic tone repeats with that period right round the seam, from
+// the first sample on (its envelope does not apply), filter settled.
+TEST(SynthTest, CyclicToneRepeatsRightRoundTheLoop) {
+    Buffer b = Synth::Blank(0.5f);
+    Synth::AddCyclicTone(b, {.env = {.hold = 0.01f}, .hz = 90.0f, .wave = Wave::Saw, .lowpassHz = 400.0f});
+    EXPECT_GT(Peak(b, 0, 245), 0.5f);
+    EXPECT_GT(Peak(b, b.size() - 245, b.size()), 0.5f);
+    for (std::size_t i = 0; i < b.size(); ++i) ASSERT_NEAR(b[(i + 245) % b.size()], b[i], 0.01f) << i;
 }
 
-TEST(SynthTest, TunesDifferFromEachOther) {
-    std::vector<std::vector<double>> signatures;
-    for (int index = 0; index < Synth::kMusicCount; ++index)
-        signatures.push_back(Signature(Synth::MakeMusic(index)));
-    for (int a = 0; a < Synth::kMusicCount; ++a) {
-        for (int b = a + 1; b < Synth::kMusicCount; ++b) {
-            EXPECT_GT(Distance(signatures[a], signatures[b]), 0.15) << a << " vs " << b;
-        }
-    }
+TEST(SynthTest, FadeEndsSilencesTheFirstAndLastFewMilliseconds) {
+    Buffer b(At(0.1f), 1.0f);
+    Synth::FadeEnds(b);
+    EXPECT_EQ(b.front(), 0.0f);
+    EXPECT_EQ(b.back(), 0.0f);
+    EXPECT_LT(b[At(0.001f)], 0.6f);
+    EXPECT_LT(b[b.size() - 1 - At(0.002f)], 0.6f);
+    EXPECT_EQ(b[At(0.003f)], 1.0f) << "past the fade-in nothing changes";
+    EXPECT_EQ(b[b.size() - 1 - At(0.005f)], 1.0f) << "before the fade-out nothing changes";
+    for (std::size_t i = 1; i < At(0.002f); ++i) ASSERT_GE(b[i], b[i - 1]) << i;
+
+    Buffer tiny{1.0f, 1.0f, 1.0f};
+    Synth::FadeEnds(tiny);
+    EXPECT_EQ(tiny.front(), 0.0f);
+    Buffer none;
+    Synth::FadeEnds(none);
+    EXPECT_TRUE(none.empty());
 }
 
-TEST(SynthTest, SameSamplesEveryTime) {
-    for (std::string_view name : Synth::EffectNames()) {
-        EXPECT_EQ(Synth::MakeEffect(name).samples(), Synth::MakeEffect(name).samples()) << name;
-    }
-    for (int index = 0; index < Synth::kMusicCount; ++index) {
-        EXPECT_EQ(Synth::MakeMusic(index).samples(), Synth::MakeMusic(index).samples()) << index;
-    }
+TEST(SynthTest, ToClipScalesTheLoudestSampleToThePeak) {
+    const AudioClip clip = Synth::ToClip("Blip", {0.0f, 0.1f, -0.4f, 0.2f}, 0.8f);
+    EXPECT_EQ(clip.name(), "Blip");
+    EXPECT_EQ(clip.sampleRate(), AudioClip::kSampleRate);
+    EXPECT_EQ(clip.samples(), (std::vector<int16_t>{0, 6553, -26214, 13107}));
+
+    EXPECT_EQ(Synth::ToClip("Loud", {2.0f, -0.5f}, 1.0f).samples(), (std::vector<int16_t>{32767, -8192}));
+    EXPECT_EQ(Synth::ToClip("Silent", Buffer(4, 0.0f), 0.5f).samples(), std::vector<int16_t>(4, 0));
 }
 
 }  // namespace
