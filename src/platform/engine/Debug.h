@@ -2,6 +2,7 @@
 // to lanehop.log in it. The log has no levels.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,10 +10,16 @@ namespace lanehop {
 
 class Debug {
 public:
-    // Writes one line (a newline is added).
+    // Past this size lanehop.log becomes lanehop.log.1 (the one before that lanehop.log.2) and a new file
+    // is started, so the folder keeps at most three of these.
+    static constexpr std::uintmax_t kLogFileLimit = 1024 * 1024;
+
+    // Writes one line (a newline is added). In the file the line is preceded by the local time with
+    // milliseconds, "2026-12-24 05:10:03.123 ".
     static void Log(std::string_view line);
 
-    // Opens (appending) the log file in the given folder; lines logged before stay on stderr only.
+    // Opens (appending) the log file in the given folder and marks the start of a run in it with the
+    // version and process id; lines logged before stay on stderr only.
     static void OpenLogFile(const std::string& folder);
     static void CloseLogFile();
 

@@ -1,9 +1,16 @@
 #include "platform/store/PrefsStore.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <strings.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -41,16 +48,31 @@ using Item = EntryMap::value_type;
 
 enum class Sync { Normal, Full };
 enum class OpenResult { Ok, Unreadable, Unwritable };
+enum class LockResult { Held, HeldElsewhere, Failed };
 
 // Frame commits are spaced so a kill loses at most half a second of run counters.
 constexpr double kCommitInterval = 0.5;
 // After a failed commit, frames retry rarely; Save and scene switches still retry at once.
 constexpr double kRetryInterval = 10.0;
 constexpr int kBusyTimeoutMs = 250;
+constexpr const char* kLockName = "prefs.db.lock";
 
 constexpr const char* kCreateSql =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ival INTEGER, "
     "fval REAL, sval TEXT) WITHOUT ROWID";
+
+struct StoreColumn {
+    const char* name;
+    const char* type;
+    bool notNull;
+    bool primaryKey;
+};
+
+// The columns kCreateSql makes, in its order; a table laid out otherwise was not made by this store.
+constexpr StoreColumn kColumns[] = {
+    {"key", "TEXT", true, true},    {"kind", "INTEGER", true, false}, {"ival", "INTEGER", false, false},
+    {"fval", "REAL", false, false}, {"sval", "TEXT", false, false},
+};
 
 constexpr const char* kSetupSql[] = {
     "PRAGMA journal_mode=WAL",
@@ -75,6 +97,7 @@ struct State {
     std::vector<Item*> dirty;
     bool deleteAllPending = false;
     sqlite3* db = nullptr;
+    int lockFd = -1;
     Statements stmts;
     std::string path;
     std::string lastError;
@@ -202,6 +225,114 @@ int LoadRows(sqlite3* db, EntryMap& into) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+int ForEachRow(sqlite3* db, const std::string& sql, const std::function<void(sqlite3_stmt*)>& onRow) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        onRow(stmt);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? text : "";
+}
+
+bool SameName(const std::string& a, const char* b) {
+    return strcasecmp(a.c_str(), b) == 0;
+}
+
+// A view under the name, or a trigger on the table, would change what a commit does.
+int CheckObjects(sqlite3* db, bool& hasTable, std::string& difference) {
+    return ForEachRow(db, "SELECT type, name FROM sqlite_master WHERE tbl_name = 'prefs' COLLATE NOCASE",
+                      [&](sqlite3_stmt* row) {
+                          std::string type = ColumnText(row, 0);
+                          if (type == "table")
+                              hasTable = true;
+                          else if (type != "index" && difference.empty())
+                              difference = type + " " + ColumnText(row, 1);
+                      });
+}
+
+bool ColumnMatches(sqlite3_stmt* row, const StoreColumn& column) {
+    // table_xinfo: cid, name, type, notnull, dflt_value, pk, hidden
+    return SameName(ColumnText(row, 1), column.name) && SameName(ColumnText(row, 2), column.type) &&
+           (sqlite3_column_int(row, 3) != 0) == column.notNull &&
+           sqlite3_column_type(row, 4) == SQLITE_NULL &&
+           (sqlite3_column_int(row, 5) != 0) == column.primaryKey && sqlite3_column_int(row, 6) == 0;
+}
+
+int CheckColumns(sqlite3* db, std::string& difference) {
+    std::size_t count = 0;
+    int rc = ForEachRow(db, "PRAGMA table_xinfo(prefs)", [&](sqlite3_stmt* row) {
+        bool known = count < std::size(kColumns);
+        if (difference.empty() && (!known || !ColumnMatches(row, kColumns[count])))
+            difference = "column " + ColumnText(row, 1) + " " + ColumnText(row, 2);
+        ++count;
+    });
+    if (rc == SQLITE_OK && difference.empty() && count != std::size(kColumns))
+        difference = std::to_string(count) + " columns instead of " + std::to_string(std::size(kColumns));
+    return rc;
+}
+
+// The one index must be the primary key on key alone, comparing bytes, in a table without row ids:
+// INSERT OR REPLACE then replaces exactly the row of its key and nothing else.
+int CheckKeyIndex(sqlite3* db, const std::string& index, std::string& difference) {
+    std::string sql = "PRAGMA index_xinfo(\"";
+    for (char c : index) sql += c == '"' ? std::string("\"\"") : std::string(1, c);
+    sql += "\")";
+    return ForEachRow(db, sql, [&](sqlite3_stmt* row) {
+        // index_xinfo: seqno, cid, name, desc, coll, key
+        int seqno = sqlite3_column_int(row, 0);
+        int cid = sqlite3_column_int(row, 1);
+        bool key = sqlite3_column_int(row, 5) != 0;
+        std::string collation = ColumnText(row, 4);
+        if (!difference.empty()) return;
+        if (cid < 0)
+            difference = "row ids";
+        else if (seqno == 0 && (cid != 0 || !key))
+            difference = "primary key not on key";
+        else if (seqno == 0 && !SameName(collation, "BINARY"))
+            difference = "key compared by " + collation;
+        else if (seqno > 0 && key)
+            difference = "primary key over more than key";
+    });
+}
+
+int CheckIndexes(sqlite3* db, std::string& difference) {
+    std::string primaryKey;
+    int rc = ForEachRow(db, "PRAGMA index_list(prefs)", [&](sqlite3_stmt* row) {
+        // index_list: seq, name, unique, origin, partial
+        if (ColumnText(row, 3) == "pk" && primaryKey.empty())
+            primaryKey = ColumnText(row, 1);
+        else if (difference.empty())
+            difference = "index " + ColumnText(row, 1);
+    });
+    if (rc == SQLITE_OK && difference.empty() && primaryKey.empty()) difference = "no primary key";
+    if (rc == SQLITE_OK && difference.empty()) rc = CheckKeyIndex(db, primaryKey, difference);
+    return rc;
+}
+
+// A file without the prefs table is fine (it is made on open); one with a prefs table laid out
+// otherwise gives SQLITE_MISMATCH and the difference in error, and is then moved aside like garbage.
+int CheckSchema(sqlite3* db, bool& hasTable, std::string& error) {
+    hasTable = false;
+    std::string difference;
+    int rc = CheckObjects(db, hasTable, difference);
+    if (rc == SQLITE_OK && hasTable && difference.empty()) rc = CheckColumns(db, difference);
+    if (rc == SQLITE_OK && hasTable && difference.empty()) rc = CheckIndexes(db, difference);
+    if (rc != SQLITE_OK) {
+        error = ErrorText(db, rc);
+        return rc;
+    }
+    if (difference.empty()) return SQLITE_OK;
+    error = "prefs table differs: " + OneLine(difference);
+    return SQLITE_MISMATCH;
+}
+
 bool IsReadOnlyRefusal(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_BUSY;
@@ -218,20 +349,21 @@ int LoadExisting(bool& loaded, std::string& error) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         rc = QuickCheck(db, error);
     }
-    bool hasTable =
-        rc == SQLITE_OK && sqlite3_table_column_metadata(db, "main", "prefs", nullptr, nullptr, nullptr,
-                                                         nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (hasTable) rc = LoadRows(db, g.entries);
+    bool hasTable = false;
+    if (rc == SQLITE_OK) rc = CheckSchema(db, hasTable, error);
+    if (rc == SQLITE_OK && hasTable) rc = LoadRows(db, g.entries);
     if (rc != SQLITE_OK && error.empty()) error = ErrorText(db, rc);
     loaded = rc == SQLITE_OK;
     sqlite3_close_v2(db);
     return rc;
 }
 
-// WAL comes first, so even the table of a new file is written through it and a kill leaves no hot journal.
-int SetUp(sqlite3* db, bool loadRows) {
+// The schema is checked before WAL is switched on, so a foreign file is moved aside unchanged. WAL comes
+// next, so even the table of a new file is written through it and a kill leaves no hot journal.
+int SetUp(sqlite3* db, bool loadRows, std::string& error) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    int rc = SQLITE_OK;
+    bool hasTable = false;
+    int rc = CheckSchema(db, hasTable, error);
     for (const char* sql : kSetupSql)
         if (rc == SQLITE_OK) rc = RunOnce(db, sql);
     if (rc == SQLITE_OK) rc = RunOnce(db, kCreateSql);
@@ -243,12 +375,12 @@ int SetUp(sqlite3* db, bool loadRows) {
 int OpenForWriting(bool loadRows, std::string& error) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(g.path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) rc = SetUp(db, loadRows);
+    if (rc == SQLITE_OK) rc = SetUp(db, loadRows, error);
     if (rc == SQLITE_OK) {
         g.db = db;
         return rc;
     }
-    error = ErrorText(db, rc);
+    if (error.empty()) error = ErrorText(db, rc);
     FinalizeAll(g.stmts);
     sqlite3_close_v2(db);
     return rc;
@@ -296,7 +428,10 @@ void LoadImmutable() {
     sqlite3* db = nullptr;
     std::string uri = ImmutableUri(g.path);
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (rc == SQLITE_OK) rc = LoadRows(db, g.entries);
+    bool hasTable = false;
+    std::string ignored;
+    if (rc == SQLITE_OK) rc = CheckSchema(db, hasTable, ignored);
+    if (rc == SQLITE_OK && hasTable) rc = LoadRows(db, g.entries);
     if (rc != SQLITE_OK) g.entries.clear();
     sqlite3_close_v2(db);
 }
@@ -339,20 +474,78 @@ std::string OpenUnreadable(const std::string& why) {
     return "PrefsStore: " + head + "; moved it to " + aside + " and started with defaults";
 }
 
+// A commit writes the whole of memory's changes, so two games on one folder would undo each other's
+// progress. The lock lives in a file of its own (SQLite's locks on prefs.db last one transaction); the
+// kernel drops it when the process dies, so a killed game leaves no stale lock behind.
+LockResult LockFolder(const fs::path& dir, std::string& error) {
+    std::string path = (dir / kLockName).string();
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int openError = errno;
+    // A folder that has become read-only may still hold the lock file of an earlier run.
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot lock " + path + " (" + std::strerror(openError) + ")";
+        return LockResult::Failed;
+    }
+    int rc = 0;
+    while ((rc = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (rc == 0) {
+        g.lockFd = fd;
+        return LockResult::Held;
+    }
+    int lockError = errno;
+    ::close(fd);
+    if (lockError == EWOULDBLOCK) return LockResult::HeldElsewhere;
+    error = "cannot lock " + path + " (" + std::strerror(lockError) + ")";
+    return LockResult::Failed;
+}
+
+void ReleaseLock() {
+    if (g.lockFd >= 0) ::close(g.lockFd);
+    g.lockFd = -1;
+}
+
+// Without this a file size limit (ulimit -f) kills the game on a commit; ignored, the write fails with
+// EFBIG and the store keeps running on memory as on a full disk. A handler someone installed stays.
+void IgnoreFileSizeSignal() {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) != 0) return;
+    bool isDefault = (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL;
+    if (isDefault) signal(SIGXFSZ, SIG_IGN);
+}
+
 // Returns the one line to log, or nothing when all went well.
-std::string OpenFile(const std::string& folder) {
-    fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec)
-        return MemoryOnlyNotice("cannot create the data folder " + dir.string() + " (" + ec.message() + ")");
-    g.path = (dir / "prefs.db").string();
+std::string OpenLocked() {
     std::string error;
     OpenResult result = TryOpen(error);
     if (result == OpenResult::Ok) return {};
     if (result == OpenResult::Unreadable) return OpenUnreadable(error);
     LoadImmutable();
     return MemoryOnlyNotice("cannot write " + g.path + " (" + error + ")");
+}
+
+// Sets notice to the one line to log; it stays empty when all went well or another game holds the folder.
+PrefsStore::OpenOutcome OpenFile(const std::string& folder, std::string& notice) {
+    fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        notice =
+            MemoryOnlyNotice("cannot create the data folder " + dir.string() + " (" + ec.message() + ")");
+        return PrefsStore::OpenOutcome::Ready;
+    }
+    g.path = (dir / "prefs.db").string();
+    std::string error;
+    LockResult lock = LockFolder(dir, error);
+    if (lock == LockResult::HeldElsewhere) return PrefsStore::OpenOutcome::HeldByAnotherProcess;
+    if (lock == LockResult::Failed) {
+        LoadImmutable();
+        notice = MemoryOnlyNotice(error);
+    } else {
+        notice = OpenLocked();
+    }
+    return PrefsStore::OpenOutcome::Ready;
 }
 
 void CloseDb() {
@@ -434,23 +627,27 @@ void Commit(Sync sync) {
 
 void ResetState() {
     CloseDb();
+    ReleaseLock();
     g = State{};
 }
 
 }  // namespace
 
 PrefsStore::OpenOutcome PrefsStore::Open(const std::string& folder) {
+    IgnoreFileSizeSignal();
     Close();
     ResetState();
-    std::string notice = OpenFile(folder);
+    std::string notice;
+    OpenOutcome outcome = OpenFile(folder, notice);
     if (!notice.empty()) Debug::Log(notice);
-    return OpenOutcome::Ready;
+    return outcome;
 }
 
 void PrefsStore::Close() {
     Commit(Sync::Full);
     CloseDb();
     ClearDirty();
+    ReleaseLock();
 }
 
 bool PrefsStore::IsOpen() {

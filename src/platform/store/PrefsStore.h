@@ -11,15 +11,18 @@ namespace lanehop {
 // happen at the end of a frame (at most twice a second), on Save, at scene switches and on Close.
 // Never throws and never reports errors to the game: trouble with the file is said once in the log.
 class PrefsStore {
-  public:
+public:
     enum class OpenOutcome {
         Ready,                // on the file, or on memory when the folder cannot be written
         HeldByAnotherProcess  // another running game holds this folder's store; nothing was touched
     };
-    // Opens (or creates) prefs.db in folder and loads every row. A file that is not a readable store is
-    // moved aside and the store starts empty; a folder that cannot be written leaves the store on memory.
+    // Opens (or creates) prefs.db in folder and loads every row, holding the folder for this process
+    // until Close. A file that is not a readable store (or whose table is laid out otherwise) is moved
+    // aside and the store starts empty; a folder that cannot be written leaves the store on memory.
+    // When another live process holds the folder nothing is touched and the store stays closed and empty.
     static OpenOutcome Open(const std::string& folder);
-    // Durable commit of anything pending, then close. Values stay readable in memory.
+    // Durable commit of anything pending, then close and let go of the folder. Values stay readable in
+    // memory.
     static void Close();
     // True while a backing file is in use.
     static bool IsOpen();
@@ -44,7 +47,7 @@ class PrefsStore {
 
     // Completed commits since Open.
     static long CommitCount();
-    // Closes without saving and forgets every value.
+    // Closes without saving and forgets every value; the folder is let go as by a killed process.
     static void ResetForTests();
 };
 

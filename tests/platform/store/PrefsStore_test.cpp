@@ -1,6 +1,8 @@
 #include "platform/store/PrefsStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -15,6 +17,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -25,6 +29,11 @@
 #include "platform/engine/Debug.h"
 
 namespace lanehop {
+
+static void PrintTo(PrefsStore::OpenOutcome outcome, std::ostream* os) {
+    *os << (outcome == PrefsStore::OpenOutcome::Ready ? "Ready" : "HeldByAnotherProcess");
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,8 +88,116 @@ std::string IntegrityCheck(const fs::path& db) {
     return RawQuery(db, "PRAGMA integrity_check");
 }
 
+std::string DescribeStatus(int status) {
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+    if (WIFEXITED(status)) return "exited with " + std::to_string(WEXITSTATUS(status));
+    return "status " + std::to_string(status);
+}
+
+struct ToolSetup {
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+    bool captureStderr = false;
+};
+
+// A program from tests/tools run as a child process; its stdout (and stderr, when asked) comes back
+// through a pipe.
+class ToolProcess {
+public:
+    ToolProcess(const std::string& tool, std::vector<std::string> args, ToolSetup setup = {}) {
+        std::string path = std::string(LANEHOP_TEST_TOOL_DIR) + "/" + tool;
+        args.insert(args.begin(), path);
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        int fds[2] = {-1, -1};
+        if (::pipe2(fds, O_CLOEXEC) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            if (setup.captureStderr) ::dup2(fds[1], STDERR_FILENO);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = setup.fileSizeLimit;
+            if (setup.fileSizeLimit != RLIM_INFINITY) ::setrlimit(RLIMIT_FSIZE, &limit);
+            // Whatever this test program did with the signal, the tool starts as the game does.
+            ::signal(SIGXFSZ, SIG_DFL);
+            ::execv(path.c_str(), argv.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        fd_ = fds[0];
+    }
+    ToolProcess(const ToolProcess&) = delete;
+    ToolProcess& operator=(const ToolProcess&) = delete;
+    ~ToolProcess() {
+        Kill();
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    // The next line without its newline; empty at the end of the output or after a long silence.
+    std::string ReadLine() {
+        std::size_t end = 0;
+        while ((end = buffer_.find('\n')) == std::string::npos)
+            if (!Fill()) return std::exchange(buffer_, {});
+        std::string line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return line;
+    }
+
+    std::string ReadToEnd() {
+        while (Fill()) {
+        }
+        return std::exchange(buffer_, {});
+    }
+
+    // Returns the wait status; a tool that does not end in time is killed, so a fault cannot hang the test.
+    int Wait() {
+        using namespace std::chrono;
+        const auto deadline = steady_clock::now() + seconds(20);
+        while (pid_ > 0 && !reaped_ && ::waitpid(pid_, &status_, WNOHANG) == 0) {
+            if (steady_clock::now() > deadline) ::kill(pid_, SIGKILL);
+            std::this_thread::sleep_for(milliseconds(2));
+        }
+        reaped_ = true;
+        return status_;
+    }
+
+    int Kill() {
+        if (pid_ > 0 && !reaped_) ::kill(pid_, SIGKILL);
+        return Wait();
+    }
+
+private:
+    bool Fill() {
+        constexpr int kPatienceMs = 20000;
+        pollfd poll{fd_, POLLIN, 0};
+        if (fd_ < 0 || ::poll(&poll, 1, kPatienceMs) <= 0) return false;
+        char chunk[4096];
+        ssize_t n = ::read(fd_, chunk, sizeof chunk);
+        if (n <= 0) return false;
+        buffer_.append(chunk, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    std::string buffer_;
+    bool reaped_ = false;
+    int status_ = 0;
+};
+
+// Every file of a folder with its bytes and time of last change.
+using FolderState = std::map<std::string, std::pair<std::string, fs::file_time_type>>;
+
+FolderState Snapshot(const fs::path& folder) {
+    FolderState state;
+    for (const auto& entry : fs::directory_iterator(folder))
+        state[entry.path().filename().string()] = {ReadBytes(entry.path()), entry.last_write_time()};
+    return state;
+}
+
 class PrefsStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         PrefsStore::ResetForTests();
         Debug::SetEchoToStderr(false);
@@ -200,8 +317,18 @@ void ExpectValue(const Written& w) {
 // Each way a session can end must keep what was written before it.
 enum class Ending { SameSession, CloseThenOpen, FrameCommitThenKill, SaveThenKill, SceneSwitchThenKill };
 
+const char* EndingText(Ending ending) {
+    const char* names[] = {"SameSession", "CloseThenOpen", "FrameCommitThenKill", "SaveThenKill",
+                           "SceneSwitchThenKill"};
+    return names[static_cast<int>(ending)];
+}
+
+void PrintTo(Ending ending, std::ostream* os) {
+    *os << EndingText(ending);
+}
+
 class PrefsStoreEndingTest : public PrefsStoreTest, public ::testing::WithParamInterface<Ending> {
-  protected:
+protected:
     void End(Ending ending) {
         switch (ending) {
             case Ending::SameSession:
@@ -230,9 +357,7 @@ TEST_P(PrefsStoreEndingTest, WrittenValuesAreReadBackExactly) {
 }
 
 std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
-    const char* names[] = {"SameSession", "CloseThenOpen", "FrameCommitThenKill", "SaveThenKill",
-                           "SceneSwitchThenKill"};
-    return names[static_cast<int>(info.param)];
+    return EndingText(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, PrefsStoreEndingTest,
@@ -389,13 +514,29 @@ struct BadFile {
     bool withJournalFiles;
 };
 
-void MakeForeignTable(const fs::path& db) {
+void PrintTo(const BadFile& file, std::ostream* os) {
+    *os << file.name;
+}
+
+void RunSql(const fs::path& db, const std::string& sql) {
     sqlite3* conn = nullptr;
     sqlite3_open(db.c_str(), &conn);
-    sqlite3_exec(conn,
-                 "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('TotalCoins', x'00');",
-                 nullptr, nullptr, nullptr);
+    char* error = nullptr;
+    sqlite3_exec(conn, sql.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << (error ? error : "") << " in " << sql;
+    sqlite3_free(error);
     sqlite3_close(conn);
+}
+
+constexpr const char* kStoreTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ival INTEGER, fval REAL, "
+    "sval TEXT) WITHOUT ROWID;";
+constexpr const char* kCoinsRow = "INSERT INTO prefs VALUES('TotalCoins', 0, 500, NULL, NULL);";
+
+// A prefs table laid out otherwise than the store makes it: commits would add a row per key, replace
+// other rows than the key's, or fail, and reads would pick any of several rows.
+BadFile ForeignSchema(const char* name, std::string sql) {
+    return {name, [sql](const fs::path& db) { RunSql(db, sql); }, false};
 }
 
 void MakeDamagedStore(const fs::path& db) {
@@ -423,7 +564,7 @@ TEST_P(PrefsStoreBadFileTest, IsMovedAsideAndTheStoreStartsOnDefaults) {
     const std::string original = ReadBytes(DbPath());
 
     long lines = Debug::LineCount();
-    PrefsStore::Open(folder_);
+    EXPECT_EQ(PrefsStore::Open(folder_), PrefsStore::OpenOutcome::Ready);
     EXPECT_EQ(Debug::LineCount(), lines + 1) << Debug::LastLine();
     EXPECT_EQ(Debug::LastLine().find('\n'), std::string::npos) << Debug::LastLine();
     EXPECT_TRUE(PrefsStore::IsOpen());
@@ -445,20 +586,85 @@ TEST_P(PrefsStoreBadFileTest, IsMovedAsideAndTheStoreStartsOnDefaults) {
     PrefsStore::SetInt(Keys::TotalCoins, 12);
     CloseAndReopen();
     EXPECT_EQ(PrefsStore::GetInt(Keys::TotalCoins), 12);
+    PrefsStore::SetInt(Keys::TotalCoins, 13);
+    PrefsStore::Save();
+    PrefsStore::Close();
+    EXPECT_EQ(RawQuery(DbPath(), "SELECT count(*) FROM prefs WHERE key = 'TotalCoins'"), "1");
     EXPECT_EQ(Debug::LineCount(), lines + 1) << Debug::LastLine();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PrefsStoreBadFileTest,
-    ::testing::Values(BadFile{"RandomBytes",
-                              [](const fs::path& db) { WriteBytes(db, RandomBytes(12288, 1)); }, false},
-                      BadFile{"RandomBytesWithJournalFiles",
-                              [](const fs::path& db) { WriteBytes(db, RandomBytes(12288, 4)); }, true},
-                      BadFile{"ForeignTable", MakeForeignTable, false},
-                      BadFile{"DamagedPages", MakeDamagedStore, false}),
+    ::testing::Values(
+        BadFile{"RandomBytes", [](const fs::path& db) { WriteBytes(db, RandomBytes(12288, 1)); }, false},
+        BadFile{"RandomBytesWithJournalFiles",
+                [](const fs::path& db) { WriteBytes(db, RandomBytes(12288, 4)); }, true},
+        BadFile{"DamagedPages", MakeDamagedStore, false},
+        ForeignSchema("ForeignTable",
+                      "CREATE TABLE prefs(name TEXT, data BLOB);"
+                      "INSERT INTO prefs VALUES('TotalCoins', x'00');"),
+        ForeignSchema("NoPrimaryKey",
+                      "CREATE TABLE prefs(key TEXT NOT NULL, kind INTEGER NOT NULL, ival INTEGER, "
+                      "fval REAL, sval TEXT);" +
+                          std::string(kCoinsRow)),
+        ForeignSchema("PrimaryKeyOverKeyAndKind",
+                      "CREATE TABLE prefs(key TEXT NOT NULL, kind INTEGER NOT NULL, ival INTEGER, "
+                      "fval REAL, sval TEXT, PRIMARY KEY(key, kind)) WITHOUT ROWID;" +
+                          std::string(kCoinsRow)),
+        ForeignSchema("CaseFoldedKey",
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE NOT NULL, kind "
+                      "INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID;" +
+                          std::string(kCoinsRow)),
+        ForeignSchema("TableWithRowIds",
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                      "ival INTEGER, fval REAL, sval TEXT);" +
+                          std::string(kCoinsRow)),
+        ForeignSchema("UniqueIndexOnKind", std::string(kStoreTable) + kCoinsRow +
+                                               "CREATE UNIQUE INDEX one_per_kind ON prefs(kind);"),
+        ForeignSchema("TriggerOnInsert",
+                      std::string(kStoreTable) + kCoinsRow +
+                          "CREATE TABLE seen(k); CREATE TRIGGER copy AFTER INSERT ON prefs "
+                          "BEGIN INSERT INTO seen VALUES(new.key); END;"),
+        ForeignSchema("ViewUnderTheName",
+                      "CREATE TABLE real(key TEXT, kind INTEGER, ival INTEGER, fval REAL, "
+                      "sval TEXT); INSERT INTO real VALUES('TotalCoins', 0, 500, NULL, NULL);"
+                      "CREATE VIEW prefs AS SELECT * FROM real;"),
+        ForeignSchema("IntegerStoredAsText",
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                      "ival TEXT, fval REAL, sval TEXT) WITHOUT ROWID;" +
+                          std::string(kCoinsRow)),
+        ForeignSchema("ExtraRequiredColumn",
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                      "ival INTEGER, fval REAL, sval TEXT, note TEXT NOT NULL) WITHOUT ROWID;"
+                      "INSERT INTO prefs VALUES('TotalCoins', 0, 500, NULL, NULL, '');")),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+TEST_F(PrefsStoreTest, AStoreOfTheSameLayoutSpelledOtherwiseIsKept) {
+    fs::create_directories(folder_);
+    RunSql(DbPath(),
+           "create table PREFS (KEY text not null primary key, Kind integer not null, ival integer, "
+           "fval real, sval text) without rowid;"
+           "INSERT INTO prefs VALUES('TotalCoins', 0, 55, NULL, NULL); CREATE TABLE notes(x);");
+    long lines = Debug::LineCount();
+    EXPECT_EQ(PrefsStore::Open(folder_), PrefsStore::OpenOutcome::Ready);
+    EXPECT_TRUE(PrefsStore::IsOpen());
+    EXPECT_EQ(PrefsStore::GetInt(Keys::TotalCoins), 55);
+    EXPECT_EQ(Debug::LineCount(), lines) << Debug::LastLine();
+    PrefsStore::SetInt(Keys::TotalCoins, 56);
+    CloseAndReopen();
+    EXPECT_EQ(PrefsStore::GetInt(Keys::TotalCoins), 56);
+}
+
 enum class Unwritable { ParentIsAFile, FolderIsAFile, ReadOnlyFolder };
+
+const char* UnwritableText(Unwritable unwritable) {
+    const char* names[] = {"ParentIsAFile", "FolderIsAFile", "ReadOnlyFolder"};
+    return names[static_cast<int>(unwritable)];
+}
+
+void PrintTo(Unwritable unwritable, std::ostream* os) {
+    *os << UnwritableText(unwritable);
+}
 
 class PrefsStoreUnwritableTest : public PrefsStoreTest, public ::testing::WithParamInterface<Unwritable> {};
 
@@ -485,7 +691,7 @@ TEST_P(PrefsStoreUnwritableTest, KeepsRunningOnMemoryAndSaysSoOnce) {
         }
     }
     long lines = Debug::LineCount();
-    PrefsStore::Open(folder_);
+    EXPECT_EQ(PrefsStore::Open(folder_), PrefsStore::OpenOutcome::Ready);
     EXPECT_EQ(Debug::LineCount(), lines + 1);
     EXPECT_FALSE(PrefsStore::IsOpen());
     if (expectSavedValue) {
@@ -505,8 +711,7 @@ TEST_P(PrefsStoreUnwritableTest, KeepsRunningOnMemoryAndSaysSoOnce) {
 }
 
 std::string UnwritableName(const ::testing::TestParamInfo<Unwritable>& info) {
-    const char* names[] = {"ParentIsAFile", "FolderIsAFile", "ReadOnlyFolder"};
-    return names[static_cast<int>(info.param)];
+    return UnwritableText(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, PrefsStoreUnwritableTest,
@@ -514,32 +719,32 @@ INSTANTIATE_TEST_SUITE_P(Folders, PrefsStoreUnwritableTest,
                                            Unwritable::ReadOnlyFolder),
                          UnwritableName);
 
-// A file size limit makes the disk refuse writes the way a full disk does.
+// A file size limit makes the disk refuse writes the way a full disk does. The signal such a limit raises
+// is left to the store, which ignores it on open.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit limited = saved_;
         limited.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limited);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
     }
-    ~FileSizeLimit() { Lift(); }
-    void Lift() {
-        if (lifted_) return;
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, oldHandler_);
-        lifted_ = true;
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
 
-  private:
+private:
     rlimit saved_{};
-    sighandler_t oldHandler_ = SIG_DFL;
-    bool lifted_ = false;
 };
+
+sighandler_t Disposition(int signal) {
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    return action.sa_handler;
+}
 
 TEST_F(PrefsStoreTest, DiskErrorOnCommitKeepsValuesInMemoryAndSaysSoOnce) {
     PrefsStore::Open(folder_);
+    // Else the limit below kills this test program; the child-process test shows the same for the game.
+    ASSERT_EQ(Disposition(SIGXFSZ), SIG_IGN);
     PrefsStore::SetInt(Keys::TotalCoins, 10);
     PrefsStore::Save();
     long lines = Debug::LineCount();
@@ -572,6 +777,92 @@ TEST_F(PrefsStoreTest, DiskErrorOnCommitKeepsValuesInMemoryAndSaysSoOnce) {
     EXPECT_EQ(PrefsStore::GetString("big" + std::to_string(keys - 1)).size(), 8000u);
     PrefsStore::ResetForTests();
     EXPECT_EQ(IntegrityCheck(DbPath()), "ok");
+}
+
+TEST_F(PrefsStoreTest, AFileSizeLimitLeavesTheGameRunningOnMemory) {
+    const int keys = 24;
+    ToolProcess filler("prefs_filler", {folder_, std::to_string(keys)},
+                       {.fileSizeLimit = 64 * 1024, .captureStderr = true});
+    const std::string output = filler.ReadToEnd();
+    const int status = filler.Wait();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << DescribeStatus(status) << "\n" << output;
+
+    int coins = 0;
+    std::size_t big = 0;
+    int open = 0;
+    long commits = 0;
+    long lines = 0;
+    std::size_t done = output.find("done ");
+    ASSERT_NE(done, std::string::npos) << output;
+    ASSERT_EQ(std::sscanf(output.c_str() + done, "done coins=%d big=%zu open=%d commits=%ld lines=%ld",
+                          &coins, &big, &open, &commits, &lines),
+              5)
+        << output;
+    EXPECT_EQ(coins, 100 + keys - 1);
+    EXPECT_EQ(big, 8000u);
+    EXPECT_EQ(open, 1);
+    EXPECT_LT(commits, keys + 1) << "the limit never stopped a commit; the run proved nothing";
+    EXPECT_EQ(lines, 1);
+    std::size_t notice = output.find("PrefsStore: cannot write");
+    EXPECT_NE(notice, std::string::npos) << output;
+    EXPECT_EQ(output.find("PrefsStore:", notice + 1), std::string::npos) << output;
+
+    // The file holds the last commit that got through, whole.
+    EXPECT_EQ(IntegrityCheck(DbPath()), "ok");
+    PrefsStore::Open(folder_);
+    EXPECT_GE(PrefsStore::GetInt("coins"), 10);
+    EXPECT_LT(PrefsStore::GetInt("coins"), coins);
+}
+
+// ---- One game per folder --------------------------------------------------------------------------------
+
+TEST_F(PrefsStoreTest, AFolderHeldByAnotherLiveProcessIsLeftUntouchedUntilThatProcessDies) {
+    PrefsStore::Open(folder_);
+    PrefsStore::SetInt(Keys::TotalCoins, 5);
+    PrefsStore::Close();
+    ToolProcess holder("prefs_holder", {folder_});
+    ASSERT_EQ(holder.ReadLine(), "ready");
+    const FolderState before = Snapshot(folder_);
+    const long lines = Debug::LineCount();
+
+    EXPECT_EQ(PrefsStore::Open(folder_), PrefsStore::OpenOutcome::HeldByAnotherProcess);
+    EXPECT_FALSE(PrefsStore::IsOpen());
+    EXPECT_FALSE(PrefsStore::HasKey(Keys::TotalCoins)) << "rows were read from a folder held elsewhere";
+    // The game leaves at once, but nothing on its way out may reach the other game's file.
+    PrefsStore::SetInt(Keys::TotalCoins, 1);
+    PrefsStore::EndFrame(0.0);
+    PrefsStore::Save();
+    PrefsStore::OnSceneSwitch();
+    PrefsStore::Close();
+    EXPECT_TRUE(Snapshot(folder_) == before) << "the folder of another game was changed";
+    EXPECT_EQ(Debug::LineCount(), lines) << Debug::LastLine();
+
+    // A killed holder leaves no stale lock.
+    holder.Kill();
+    EXPECT_EQ(PrefsStore::Open(folder_), PrefsStore::OpenOutcome::Ready);
+    EXPECT_TRUE(PrefsStore::IsOpen());
+    EXPECT_EQ(PrefsStore::GetInt(Keys::TotalCoins), 5);
+}
+
+TEST_F(PrefsStoreTest, TheFolderIsHeldFromOpenUntilCloseOrTheEndOfTheProcess) {
+    const std::pair<const char*, void (*)()> releases[] = {
+        {"Close", PrefsStore::Close},
+        {"kill", PrefsStore::ResetForTests},
+    };
+    for (const auto& [name, release] : releases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(PrefsStore::Open(folder_), PrefsStore::OpenOutcome::Ready);
+        ToolProcess second("prefs_holder", {folder_});
+        const std::string answer = second.ReadLine();
+        EXPECT_EQ(answer, "held");
+        if (answer != "held") second.Kill();
+        EXPECT_EQ(DescribeStatus(second.Wait()), "exited with 3");
+
+        release();
+        ToolProcess later("prefs_holder", {folder_});
+        EXPECT_EQ(later.ReadLine(), "ready");
+        later.Kill();
+    }
 }
 
 // ---- Durability under kill ------------------------------------------------------------------------------
