@@ -109,7 +109,14 @@ int App::Main(int argc, char** argv) {
     PrepareDataFolder(options);
     if (options.seed) Random::InitState(*options.seed);
 
-    PrefsStore::Open(Application::persistentDataPath());
+    // The log is only ever appended to, so the game that holds the folder keeps every line of its own.
+    if (PrefsStore::Open(Application::persistentDataPath()) ==
+        PrefsStore::OpenOutcome::HeldByAnotherProcess) {
+        std::cerr << "lanehop: the game is already running with the data folder "
+                  << CommandLine::Printable(Application::persistentDataPath()) << std::endl;
+        Debug::CloseLogFile();
+        return 1;
+    }
     InputSystem input;
     GameLoop::AddSystem(&input);
     if (!options.script.empty()) script.AttachTo(input);
@@ -153,8 +160,11 @@ int App::Main(int argc, char** argv) {
     RunReport::Data()["time_scale_max"] = sampler.timeScaleMax;
     AddRunsToReport();
     int status = host->exitStatus();
-    if (!options.report.empty() && !RunReport::Write(options.report)) {
-        std::cerr << "lanehop: could not write the report to " << options.report << std::endl;
+    std::string reportError;
+    if (!options.report.empty() && !RunReport::Write(options.report, reportError)) {
+        const std::string target = options.report == "-" ? "standard output" : options.report;
+        std::cerr << "lanehop: could not write the report to " << CommandLine::Printable(target) << ": "
+                  << reportError << std::endl;
         status = 1;
     }
     Debug::CloseLogFile();

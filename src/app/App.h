@@ -5,7 +5,9 @@ namespace lanehop {
 
 class App {
 public:
-    // Exit status: 0 on a normal end, 1 when the host could not start, 2 for bad flags.
+    // Exit status: 0 on a normal end; 1 when the host could not start, another game holds the data folder
+    // or a screenshot or the report could not be written; 2 for bad flags or a bad script, found before
+    // anything is touched.
     static int Main(int argc, char** argv);
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lanehop {
 
@@ -26,9 +27,13 @@ class CommandLine {
 public:
     enum class Outcome { Run, ExitOk, ExitError };
 
-    // Parses argv. On ExitOk the text to print (help, version) is in message; on ExitError a
-    // one-line error is in message and the process exits with status 2.
+    // Parses and checks argv: every number in its bounds, no empty names, no combination that cannot
+    // work, and the screenshot and report files creatable. On ExitOk the text to print (help, version)
+    // is in message; on ExitError a one-line error is in message and the process exits with status 2.
     static Outcome Parse(int argc, char** argv, Options& out, std::string& message);
+
+    // Text as typed (a path, say), safe on one terminal line: other bytes than printable ASCII become \xNN.
+    static std::string Printable(std::string_view text);
 };
 
 }  // namespace lanehop

@@ -1,7 +1,9 @@
 #include "app/RunReport.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "platform/engine/Application.h"
@@ -38,15 +40,27 @@ void RunReport::Finish(double realSeconds, std::uint64_t seed) {
     g_data["prefs_commits"] = PrefsStore::CommitCount();
 }
 
-bool RunReport::Write(const std::string& target) {
-    const std::string text = g_data.dump(2);
+bool RunReport::Write(const std::string& target, std::string& error) {
+    const std::string text = g_data.dump(2) + '\n';
     if (target == "-") {
-        std::cout << text << std::endl;
-        return true;
+        errno = 0;
+        std::cout << text << std::flush;
+        if (std::cout) return true;
+        error = errno != 0 ? std::strerror(errno) : "standard output refused it";
+        return false;
     }
-    std::ofstream out(target);
-    out << text << '\n';
-    return static_cast<bool>(out);
+    std::FILE* out = std::fopen(target.c_str(), "we");
+    if (!out) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+    const int writeErrno = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (written && closed) return true;
+    error = std::strerror(written ? errno : writeErrno);
+    return false;
 }
 
 void RunReport::Reset() {

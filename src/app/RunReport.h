@@ -14,8 +14,9 @@ public:
     // Called once per frame by the host: keeps the running maxima.
     static void SampleFrame();
     static void Finish(double realSeconds, std::uint64_t seed);
-    // Writes to a file or, for "-", standard output. False if the file could not be written.
-    static bool Write(const std::string& target);
+    // Writes to a file or, for "-", standard output, and checks that every byte got there (a full disk
+    // shows only when the data is flushed). False with the reason in error otherwise.
+    static bool Write(const std::string& target, std::string& error);
     static void Reset();
 };
 

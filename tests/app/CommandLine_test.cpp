@@ -1,59 +1,136 @@
-// Drives the real executable: flags, exit status and the run report.
+// Drives the real executable: flags, exit status, what it says on stderr and the run report.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
-#include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
 namespace lanehop::test {
 namespace {
 
 namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+
+constexpr int kTimedOut = -2;
 
 struct Result {
     int status = -1;
     std::string out;
+    std::string err;
 };
 
-Result RunGame(const std::string& args) {
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Starts the game with its own environment: XDG_DATA_HOME points into dir, so a run that falls back on
+// the default data folder still leaves the user's alone. stdout and stderr go to the given files.
+pid_t Start(const Args& args, const fs::path& dir, const std::string& outPath, const std::string& errPath) {
+    std::vector<std::string> argv{LANEHOP_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> raw;
+    for (std::string& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    const std::string xdg = (dir / "xdg").string();
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    execv(raw[0], raw.data());
+    _exit(127);
+}
+
+// Waits for the game; one that has not ended within the time-out is killed and reported as kTimedOut.
+int Wait(pid_t pid, std::chrono::seconds timeout = std::chrono::seconds(60)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int raw = 0;
+    while (waitpid(pid, &raw, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &raw, 0);
+            return kTimedOut;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// stdout and stderr are kept outside dir, so a test can check that a refused run left dir untouched.
+Result RunGame(const Args& args, const fs::path& dir, const std::string& stdoutPath = "") {
+    const fs::path capture = dir.string() + ".capture";
+    fs::create_directories(capture);
+    const std::string out = stdoutPath.empty() ? (capture / "out").string() : stdoutPath;
     Result r;
-    const std::string cmd = std::string(LANEHOP_BINARY) + " " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    std::size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.status = Wait(Start(args, dir, out, (capture / "err").string()));
+    if (stdoutPath.empty()) r.out = ReadAll(out);
+    r.err = ReadAll(capture / "err");
     return r;
+}
+
+bool IsOneLine(const std::string& text) {
+    return !text.empty() && text.back() == '\n' && text.find('\n') == text.size() - 1;
+}
+
+bool AllPrintable(const std::string& text) {
+    for (unsigned char c : text)
+        if (c != '\n' && (c < 0x20 || c >= 0x7f)) return false;
+    return true;
+}
+
+fs::path FreshDir(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("lanehop-cli-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(dir);
+    fs::remove_all(dir.string() + ".capture");
+    fs::create_directories(dir);
+    return dir;
+}
+
+void RemoveDir(const fs::path& dir) {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::remove_all(dir.string() + ".capture", ec);
+}
+
+std::string TestName() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+        if (c == '/') c = '-';
+    return name;
 }
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("lanehop-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+    void SetUp() override { dir = FreshDir(TestName()); }
+    void TearDown() override { RemoveDir(dir); }
+    Result Run(Args args, const std::string& stdoutPath = "") const {
+        args.insert(args.begin(), {"--data-dir", dir.string()});
+        return RunGame(args, dir, stdoutPath);
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, ec);
-        fs::remove_all(dir, ec);
-    }
-    std::string DataDir() const { return "--data-dir " + dir.string(); }
     fs::path dir;
 };
 
 TEST_F(CommandLineTest, HeadlessReportCountsFramesStepsAndGameTime) {
-    Result r = RunGame("--headless --seed 7 --frames 300 --report - " + DataDir());
-    ASSERT_EQ(r.status, 0);
+    Result r = Run({"--headless", "--seed", "7", "--frames", "300", "--report", "-"});
+    ASSERT_EQ(r.status, 0) << r.err;
     auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["frames"], 300);
     EXPECT_EQ(j["fixed_steps"], 500);
@@ -66,21 +143,52 @@ TEST_F(CommandLineTest, HeadlessReportCountsFramesStepsAndGameTime) {
 
 TEST_F(CommandLineTest, SecondsLimitAndReportFile) {
     const fs::path report = dir / "report.json";
-    Result r = RunGame("--headless --seconds 2 --report " + report.string() + " " + DataDir());
-    ASSERT_EQ(r.status, 0);
+    Result r = Run({"--headless", "--seconds", "2", "--report", report.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
     std::ifstream in(report);
     auto j = nlohmann::json::parse(in);
     EXPECT_EQ(j["frames"], 60);
     EXPECT_TRUE(fs::exists(dir / "lanehop.log"));
 }
 
-TEST_F(CommandLineTest, BadFlagsExitWithStatusTwo) {
-    for (const char* args :
-         {"--no-such-flag", "--frames", "--frames -3", "--seed abc", "--frames 10 extra"}) {
-        EXPECT_EQ(RunGame(args).status, 2) << args;
+TEST_F(CommandLineTest, HelpNamesControlsSaveFolderScriptAndEveryFlag) {
+    Result r = Run({"--help"});
+    ASSERT_EQ(r.status, 0);
+    for (const char* text : {"--headless",
+                             "--seed",
+                             "--data-dir",
+                             "--frames",
+                             "--seconds",
+                             "--report",
+                             "--chapter",
+                             "--autoplay",
+                             "--script",
+                             "--screenshot",
+                             "--at-frame",
+                             "--uncapped",
+                             "--version",
+                             "left / right arrow",
+                             "swipe up",
+                             "d-pad",
+                             "F11",
+                             "$XDG_DATA_HOME/lanehop",
+                             "~/.local/share/lanehop",
+                             "key_down K",
+                             "pointer_move X Y",
+                             "tap X Y",
+                             "swipe X1 Y1 X2 Y2 N",
+                             "accel X Y Z",
+                             "bottom-left",
+                             "1 MiB"}) {
+        EXPECT_NE(r.out.find(text), std::string::npos) << text;
     }
-    EXPECT_EQ(RunGame("--version").status, 0);
-    EXPECT_NE(RunGame("--help").out.find("--headless"), std::string::npos);
+    std::size_t start = 0;
+    while (start < r.out.size()) {
+        const std::size_t end = std::min(r.out.find('\n', start), r.out.size());
+        EXPECT_LE(end - start, 100u) << r.out.substr(start, end - start);
+        start = end + 1;
+    }
+    EXPECT_EQ(Run({"--version"}).status, 0);
 }
 
 TEST_F(CommandLineTest, ScriptedKeysSteerTheRunnerOfAChapterRun) {
@@ -90,18 +198,37 @@ TEST_F(CommandLineTest, ScriptedKeysSteerTheRunnerOfAChapterRun) {
                              "100 key left\n"
                              "110 key left\n"
                              "120 key space\n";
-    Result r = RunGame("--headless --chapter 2 --frames 180 --report - --script " + script.string() + " " +
-                       DataDir());
-    ASSERT_EQ(r.status, 0);
+    Result r = Run(
+        {"--headless", "--chapter", "2", "--frames", "180", "--report", "-", "--script", script.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
     auto run = nlohmann::json::parse(r.out)["runs"].at(0);
     EXPECT_EQ(run["chapter"], 2);
     EXPECT_EQ(run["lane_changes"], 3);
     EXPECT_EQ(run["jumps"], 1);
     EXPECT_GT(run["z"].get<double>(), 200.0);
+}
 
-    std::ofstream(dir / "bad.txt") << "10 key_down nosuchkey\n";
-    EXPECT_EQ(
-        RunGame("--headless --frames 5 --script " + (dir / "bad.txt").string() + " " + DataDir()).status, 2);
+// Values at the edges of what each flag takes, and a report file that already exists, still run.
+TEST_F(CommandLineTest, ValuesAtTheBoundsRun) {
+    const fs::path report = dir / "old-report.json";
+    std::ofstream(report) << "something from before, longer than nothing";
+    const Args cases[] = {
+        {"--frames", "1"},
+        {"--frames", "+2", "--seed", "0"},
+        {"--frames", "1", "--seed", "18446744073709551615"},
+        {"--seconds", "0.001"},
+        {"--frames", "1", "--chapter", "0"},
+        {"--frames", "1", "--chapter", "3", "--autoplay"},
+        {"--frames", "3", "--report", report.string()},
+    };
+    for (const Args& args : cases) {
+        Args run{"--headless"};
+        run.insert(run.end(), args.begin(), args.end());
+        Result r = Run(run);
+        EXPECT_EQ(r.status, 0) << args[0] << " " << args[1] << ": " << r.err;
+    }
+    std::ifstream in(report);
+    EXPECT_EQ(nlohmann::json::parse(in)["frames"], 3);
 }
 
 TEST_F(CommandLineTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
@@ -109,11 +236,11 @@ TEST_F(CommandLineTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
         std::ofstream junk(dir / "prefs.db", std::ios::binary);
         for (int i = 0; i < 4096; ++i) junk.put(static_cast<char>((i * 131 + 7) & 0xff));
     }
-    Result r = RunGame("--headless --frames 30 " + DataDir());
+    Result r = Run({"--headless", "--frames", "30"});
     EXPECT_EQ(r.status, 0);
     int aside = 0;
     for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().filename().string().rfind("prefs.db.", 0) == 0 &&
+        if (e.path().filename().string().rfind("prefs.db.corrupt", 0) == 0 &&
             e.path().filename().string().find("-wal") == std::string::npos &&
             e.path().filename().string().find("-shm") == std::string::npos)
             ++aside;
@@ -125,10 +252,190 @@ TEST_F(CommandLineTest, UnwritableDataFolderKeepsTheGameRunning) {
     // A data folder below a regular file can never be created, even by root.
     const fs::path blocker = dir / "file";
     std::ofstream(blocker) << "x";
-    Result r = RunGame("--headless --frames 30 --report - --data-dir " + (blocker / "data").string());
-    ASSERT_EQ(r.status, 0);
+    Result r = RunGame(
+        {"--headless", "--frames", "30", "--report", "-", "--data-dir", (blocker / "data").string()}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out)["frames"], 30);
 }
+
+// A full disk shows only when the report is flushed: one line and status 1, for a file and for stdout.
+TEST_F(CommandLineTest, ReportOnAFullDiskExitsOneWithOneLine) {
+    Result file = Run({"--headless", "--frames", "5", "--report", "/dev/full"});
+    EXPECT_EQ(file.status, 1);
+    EXPECT_TRUE(IsOneLine(file.err)) << file.err;
+    EXPECT_NE(file.err.find("lanehop: could not write the report to /dev/full"), std::string::npos)
+        << file.err;
+
+    Result out = Run({"--headless", "--frames", "5", "--report", "-"}, "/dev/full");
+    EXPECT_EQ(out.status, 1);
+    EXPECT_TRUE(IsOneLine(out.err)) << out.err;
+    EXPECT_NE(out.err.find("could not write the report to standard output"), std::string::npos) << out.err;
+}
+
+// A second game on a folder in use stops at once and leaves the first one, its log and the report alone.
+TEST_F(CommandLineTest, SecondInstanceOnTheSameDataFolderExitsOne) {
+    const fs::path capture = dir.string() + ".capture";
+    fs::create_directories(capture);
+    const auto startFirst = [&] {
+        return Start({"--headless", "--frames", "100000000", "--data-dir", dir.string()}, dir,
+                     (capture / "first-out").string(), (capture / "first-err").string());
+    };
+    pid_t first = startFirst();
+    const fs::path report = capture / "second-report.json";
+    const fs::path log = dir / "lanehop.log";
+    Result second;
+    std::string logBefore;
+    // The first game takes the folder a moment after it starts; until then a second one simply runs, and
+    // one that got there first makes the first stop, which then starts again.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (waitpid(first, nullptr, WNOHANG) != 0) first = startFirst();
+        fs::remove(report);
+        logBefore = ReadAll(log);
+        second = Run({"--headless", "--frames", "1", "--report", report.string()});
+    } while (second.status == 0 && std::chrono::steady_clock::now() < deadline);
+
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.err, "lanehop: the game is already running with the data folder " + dir.string() + "\n");
+    EXPECT_FALSE(fs::exists(report));
+    EXPECT_EQ(ReadAll(log).substr(0, logBefore.size()), logBefore)
+        << "the log is appended to, never rewritten";
+    EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the first game still runs";
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+}
+
+// Every refused value: one line on stderr, status 2, and nothing touched: no data folder (given or
+// default), no log, no report or screenshot file.
+struct BadCase {
+    const char* name;
+    Args args;  // {dir}: a fresh empty folder; {fixtures}: the scripts made for these cases
+    const char* says;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const BadCase kBadCases[] = {
+    {"FramesZero",
+     {"--frames", "0"},
+     "lanehop: --frames must be a whole number from 1 to 1000000000, not '0'"},
+    {"FramesNotANumber", {"--frames", "abc"}, "lanehop: --frames: 'abc' is not a number"},
+    {"FramesFraction", {"--frames", "2.5"}, "--frames must be a whole number from 1 to 1000000000"},
+    {"FramesNegative", {"--frames", "-3"}, "--frames must be a whole number from 1 to 1000000000, not '-3'"},
+    {"FramesTooMany", {"--frames", "1000000001"}, "--frames must be a whole number from 1 to 1000000000"},
+    {"FramesHuge",
+     {"--frames", std::string(400, '9')},
+     "--frames must be a whole number from 1 to 1000000000"},
+    {"FramesValueMissing", {"--headless", "--frames"}, "--frames"},
+    {"FramesWithANewline", {"--frames", "1\n2"}, "--frames: '1\\x0a2' is not a number"},
+    {"SecondsNan", {"--headless", "--seconds", "nan"}, "--seconds must be a number of seconds above 0"},
+    {"SecondsInf", {"--headless", "--seconds", "inf"}, "--seconds must be a number of seconds above 0"},
+    {"SecondsNegativeInf", {"--headless", "--seconds=-inf"}, "--seconds must be a number of seconds above 0"},
+    {"SecondsNegative", {"--headless", "--seconds", "-1"}, "--seconds must be a number of seconds above 0"},
+    {"SecondsZero", {"--headless", "--seconds", "0"}, "--seconds must be a number of seconds above 0"},
+    {"SecondsTooLong", {"--headless", "--seconds", "1e8"}, "at most 10000000, not '1e8'"},
+    {"SecondsNotANumber", {"--seconds", "soon"}, "--seconds: 'soon' is not a number"},
+    {"SeedNegative",
+     {"--seed", "-5"},
+     "--seed must be a whole number from 0 to 18446744073709551615, not '-5'"},
+    {"SeedBeyondItsType", {"--seed", "18446744073709551616"}, "--seed must be a whole number from 0 to"},
+    {"SeedNotANumber", {"--seed", "abc"}, "--seed: 'abc' is not a number"},
+    {"ChapterFour", {"--chapter", "4"}, "--chapter must be a whole number from 0 to 3, not '4'"},
+    {"ChapterNegative", {"--chapter", "-1"}, "--chapter must be a whole number from 0 to 3"},
+    {"AtFrameZero",
+     {"--screenshot", "{dir}/shot.png", "--at-frame", "0"},
+     "--at-frame must be a whole number"},
+    {"AtFrameWithoutScreenshot", {"--at-frame", "5"}, "--at-frame only says which frame --screenshot saves"},
+    {"AtFrameAfterTheLastFrame",
+     {"--screenshot", "{dir}/shot.png", "--at-frame", "50", "--frames", "10"},
+     "--at-frame 50 comes after the last frame (--frames 10)"},
+    {"DataDirEmpty", {"--data-dir", ""}, "lanehop: --data-dir needs a folder name"},
+    {"ReportEmpty", {"--report", ""}, "lanehop: --report needs a file name, or - for standard output"},
+    {"ReportFolderMissing", {"--report", "{dir}/missing/report.json"}, "--report: cannot write to"},
+    {"ReportIsAFolder", {"--report", "{dir}"}, "--report: cannot write to"},
+    {"ReportBelowAFile", {"--report", "{fixtures}/unknown-key.txt/report.json"}, "--report: cannot write to"},
+    {"ScreenshotEmpty", {"--screenshot", ""}, "lanehop: --screenshot needs a file name"},
+    {"ScreenshotHeadless", {"--headless", "--screenshot", "{dir}/shot.png"}, "--headless draws no pixels"},
+    {"ScreenshotFolderMissing", {"--screenshot", "{dir}/missing/shot.png"}, "--screenshot: cannot write to"},
+    {"ScreenshotIsAFolder", {"--screenshot", "{dir}"}, "--screenshot: cannot write to"},
+    {"ScreenshotBelowAFile", {"--screenshot", "{fixtures}/unknown-key.txt/shot.png"}, "cannot write to"},
+    {"ScriptEmpty", {"--script", ""}, "lanehop: --script needs a file name"},
+    {"ScriptMissing", {"--script", "{dir}/missing.txt"}, "cannot open the input script"},
+    {"ScriptIsAFolder", {"--script", "{dir}"}, "the input script must be a regular file, not a folder"},
+    {"ScriptIsDevZero", {"--script", "/dev/zero"}, "the input script must be a regular file, not a device"},
+    {"ScriptIsAFifo", {"--script", "{fixtures}/fifo"}, "the input script must be a regular file, not a pipe"},
+    {"ScriptOverTheSizeCap", {"--script", "{fixtures}/big.txt"}, "the input script is larger than 1 MiB"},
+    {"ScriptOverTheEventCap", {"--script", "{fixtures}/swipes.txt"}, "swipes.txt:100: the script grows past"},
+    {"ScriptBinary", {"--script", "{fixtures}/binary.bin"}, "binary.bin:1: the frame must be"},
+    {"ScriptBadLineSaidOnce",
+     {"--script", "{fixtures}/unknown-key.txt"},
+     "unknown-key.txt:2: unknown key 'jmp'"},
+    {"ScriptAndReportLeaveNoReport",
+     {"--report", "{dir}/report.json", "--script", "{fixtures}/unknown-key.txt"},
+     "unknown key"},
+    {"UnknownFlag", {"--no-such-flag"}, "--no-such-flag"},
+    {"ExtraArgument", {"--frames", "10", "extra"}, "extra"},
+};
+
+class RefusedFlagsTest : public ::testing::TestWithParam<BadCase> {
+protected:
+    static void SetUpTestSuite() {
+        fixtures = new fs::path(FreshDir("fixtures"));
+        std::ofstream(*fixtures / "big.txt") << std::string(1024 * 1024, '#') << "\n";
+        std::ofstream swipes(*fixtures / "swipes.txt");
+        for (int line = 1; line <= 200; ++line) swipes << line << " swipe 0 0 500 900 10000\n";
+        std::ofstream binary(*fixtures / "binary.bin", std::ios::binary);
+        binary << "\x7f"
+                  "ELF\x02\x01\x01"
+               << std::string(8, '\0') << "\x1b[31m\xff\xfe";
+        for (int i = 0; i < 256; ++i) binary.put(static_cast<char>(i));
+        std::ofstream(*fixtures / "unknown-key.txt") << "1 key space\n2 key jmp\n";
+        mkfifo((*fixtures / "fifo").c_str(), 0600);
+    }
+    static void TearDownTestSuite() {
+        RemoveDir(*fixtures);
+        delete fixtures;
+    }
+    void SetUp() override { dir = FreshDir(TestName()); }
+    void TearDown() override { RemoveDir(dir); }
+
+    Args Expand(const Args& args) const {
+        Args out;
+        bool hasDataDir = false;
+        const std::pair<std::string, std::string> names[] = {{"{dir}", dir.string()},
+                                                             {"{fixtures}", fixtures->string()}};
+        for (std::string a : args) {
+            for (const auto& [name, value] : names)
+                if (auto at = a.find(name); at != std::string::npos) a.replace(at, name.size(), value);
+            hasDataDir = hasDataDir || a == "--data-dir";
+            out.push_back(a);
+        }
+        if (!hasDataDir) out.insert(out.begin(), {"--data-dir", (dir / "data").string()});
+        return out;
+    }
+
+    static fs::path* fixtures;
+    fs::path dir;
+};
+fs::path* RefusedFlagsTest::fixtures = nullptr;
+
+TEST_P(RefusedFlagsTest, SaysOneLineAndExitsTwoBeforeAnythingRuns) {
+    const BadCase& c = GetParam();
+    Result r = RunGame(Expand(c.args), dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(IsOneLine(r.err)) << r.err;
+    EXPECT_EQ(r.err.rfind("lanehop: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_TRUE(AllPrintable(r.err)) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(fs::is_empty(dir)) << "no data folder, log, report or screenshot was made";
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedFlagsTest, ::testing::ValuesIn(kBadCases),
+                         [](const ::testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace lanehop::test

@@ -1,14 +1,18 @@
 #include "platform/input/ScriptedInput.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <initializer_list>
 
-#include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -21,6 +25,11 @@ namespace {
 // Bounds that keep frame arithmetic far from overflow and a typo from building millions of events.
 constexpr int kMaxFrame = 1000000000;
 constexpr int kMaxSwipeFrames = 10000;
+// A script is typed by hand or written by a test; anything bigger is the wrong file.
+constexpr std::size_t kMaxScriptBytes = 1024 * 1024;  // "1 MiB" in the error line
+constexpr std::size_t kMaxEvents = 1000000;
+// How much of a bad token an error line shows.
+constexpr std::size_t kExcerptBytes = 32;
 
 struct KeyName {
     std::string_view name;
@@ -49,6 +58,79 @@ std::vector<std::string_view> Split(std::string_view line) {
         i = end;
     }
     return tokens;
+}
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) text.append(part);
+    return text;
+}
+
+// Error lines go to a terminal: bytes that are not printable ASCII are shown as \xNN.
+std::string Printable(std::string_view text, std::size_t limit) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            shown += static_cast<char>(c);
+            continue;
+        }
+        constexpr char kHex[] = "0123456789abcdef";
+        shown.append({'\\', 'x', kHex[c >> 4], kHex[c & 0xf]});
+    }
+    if (text.size() > limit) shown += "...";
+    return shown;
+}
+
+std::string Quoted(std::string_view token) {
+    return Concat({"'", Printable(token, kExcerptBytes), "'"});
+}
+
+const char* FileKind(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+// Reads a whole regular file of at most kMaxScriptBytes. Non-blocking, so a pipe with no writer
+// is refused rather than waited on.
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& fault) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        fault = Concat({"cannot open the input script: ", std::strerror(errno)});
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        fault = Concat({"cannot read the input script: ", std::strerror(errno)});
+    } else if (!S_ISREG(info.st_mode)) {
+        fault = Concat({"the input script must be a regular file, not ", FileKind(info.st_mode)});
+    }
+    if (!fault.empty()) {
+        ::close(fd);
+        return false;
+    }
+    text.resize(kMaxScriptBytes + 1);
+    std::size_t size = 0;
+    ssize_t got = 0;
+    while (size < text.size() && (got = ::read(fd, text.data() + size, text.size() - size)) != 0) {
+        if (got > 0) {
+            size += static_cast<std::size_t>(got);
+        } else if (errno != EINTR) {
+            fault = Concat({"cannot read the input script: ", std::strerror(errno)});
+            ::close(fd);
+            return false;
+        }
+    }
+    ::close(fd);
+    text.resize(size);
+    if (size > kMaxScriptBytes) {
+        fault = "the input script is larger than 1 MiB, the most it may hold";
+        return false;
+    }
+    return true;
 }
 
 bool ParseInt(std::string_view token, int& value) {
@@ -86,7 +168,7 @@ bool ParseFloats(const std::vector<std::string_view>& tokens, std::size_t first,
                  std::string& fault) {
     for (std::size_t i = first; i < last; ++i) {
         if (ParseFloat(tokens[i], out[i - first])) continue;
-        fault = "'" + std::string(tokens[i]) + "' is not a number";
+        fault = Concat({Quoted(tokens[i]), " is not a number"});
         return false;
     }
     return true;
@@ -107,17 +189,15 @@ ScriptedInput::~ScriptedInput() {
 }
 
 bool ScriptedInput::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string fault;
+    if (!ReadScriptFile(path, text, fault)) {
         events_.clear();
         next_ = 0;
-        error_ = "cannot open the input script " + path;
-        Debug::Log(error_);
+        error_ = Concat({Printable(path, path.size()), ": ", fault});
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadFromString(text.str(), path);
+    return LoadFromString(text, path);
 }
 
 bool ScriptedInput::LoadFromString(std::string_view text, std::string_view sourceName) {
@@ -129,15 +209,19 @@ bool ScriptedInput::LoadFromString(std::string_view text, std::string_view sourc
         const std::size_t end = std::min(text.find('\n', pos), text.size());
         ++lineNumber;
         std::string fault;
-        if (!ParseLine(text.substr(pos, end - pos), parsed, fault)) {
-            error_ = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + fault;
+        if (ParseLine(text.substr(pos, end - pos), parsed, fault) && parsed.size() > kMaxEvents) {
+            fault = Concat({"the script grows past ", std::to_string(kMaxEvents),
+                            " events, its limit (a swipe makes one event a frame)"});
+        }
+        if (!fault.empty()) {
+            error_ = Concat(
+                {Printable(sourceName, sourceName.size()), ":", std::to_string(lineNumber), ": ", fault});
         }
         pos = end + 1;
     }
     next_ = 0;
     if (!error_.empty()) {
         events_.clear();
-        Debug::Log(error_);
         return false;
     }
     // Lines may come in any order; events of one frame keep the order of their lines.
@@ -152,7 +236,8 @@ bool ScriptedInput::ParseLine(std::string_view line, std::vector<Event>& out, st
     if (tokens.empty()) return true;
     int frame = 0;
     if (!ParseInt(tokens[0], frame) || frame < 1 || frame > kMaxFrame) {
-        fault = "the frame must be a whole number from 1, not '" + std::string(tokens[0]) + "'";
+        fault = Concat({"the frame must be a whole number from 1 to ", std::to_string(kMaxFrame), ", not ",
+                        Quoted(tokens[0])});
         return false;
     }
     if (tokens.size() < 2) {
@@ -162,12 +247,12 @@ bool ScriptedInput::ParseLine(std::string_view line, std::vector<Event>& out, st
     const std::string_view kind = tokens[1];
     const std::size_t wanted = ArgumentCount(kind);
     if (wanted == 0) {
-        fault = "unknown event kind '" + std::string(kind) + "'";
+        fault = Concat({"unknown event kind ", Quoted(kind)});
         return false;
     }
     if (tokens.size() - 2 != wanted) {
-        fault = "'" + std::string(kind) + "' takes " + std::to_string(wanted) + " argument(s), found " +
-                std::to_string(tokens.size() - 2);
+        fault = Concat({Quoted(kind), " takes ", std::to_string(wanted), " argument(s), found ",
+                        std::to_string(tokens.size() - 2)});
         return false;
     }
     if (wanted == 1) return ParseKeyEvent(frame, kind, tokens[2], out, fault);
@@ -179,7 +264,7 @@ bool ScriptedInput::ParseKeyEvent(int frame, std::string_view kind, std::string_
                                   std::vector<Event>& out, std::string& fault) {
     int code = 0;
     if (!ParseKey(key, code)) {
-        fault = "unknown key '" + std::string(key) + "'";
+        fault = Concat({"unknown key ", Quoted(key)});
         return false;
     }
     if (kind != "key_up") out.push_back(Event{frame, Kind::KeyDown, code});
@@ -207,8 +292,8 @@ bool ScriptedInput::ParseSwipe(int frame, const std::vector<std::string_view>& t
     if (!ParseFloats(tokens, 2, 6, v.data(), fault)) return false;
     int n = 0;
     if (!ParseInt(tokens[6], n) || n < 1 || n > kMaxSwipeFrames) {
-        fault = "a swipe lasts a whole number of frames from 1 to " + std::to_string(kMaxSwipeFrames) +
-                ", not '" + std::string(tokens[6]) + "'";
+        fault = Concat({"a swipe lasts a whole number of frames from 1 to ", std::to_string(kMaxSwipeFrames),
+                        ", not ", Quoted(tokens[6])});
         return false;
     }
     const Vector3 from(v[0], v[1], 0.0f);

@@ -6,7 +6,8 @@
 //   swipe X1 Y1 X2 Y2 N (down at FRAME, one straight step a frame reaching X2 Y2 at FRAME + N, up after)
 //   accel X Y Z (accelerometer, in g)
 // K is a key number or one of space, up, down, left, right, escape, return, backspace, f11, a..z.
-// '#' starts a comment; blank lines are ignored.
+// '#' starts a comment; blank lines are ignored. A script file is a regular file of at most 1 MiB
+// and makes at most 1,000,000 events.
 #pragma once
 
 #include <string>
@@ -26,7 +27,8 @@ public:
     ScriptedInput& operator=(const ScriptedInput&) = delete;
     ~ScriptedInput();
 
-    // Replaces the script. On a fault nothing is kept, error() names the line and the fault is logged.
+    // Replaces the script. On a fault nothing is kept and error() holds one printable line naming the
+    // file, the line and the fault; the caller decides where to say it.
     bool Load(const std::string& path);
     bool LoadFromString(std::string_view text, std::string_view sourceName = "script");
     const std::string& error() const { return error_; }

@@ -144,9 +144,15 @@ TEST_F(ScriptedInputTest, SwipeMovesInStraightStepsAndTapIsOneFrameLong) {
     EXPECT_EQ(Input::acceleration, Vector3(0.25f, 0.0f, -1.0f));
 }
 
+std::string ManySwipes(int lines) {
+    std::string text;
+    for (int line = 1; line <= lines; ++line) text += std::to_string(line) + " swipe 0 0 500 900 10000\n";
+    return text;
+}
+
 TEST_F(ScriptedInputTest, BadLinesAreReportedWithTheirLineNumber) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* where;
         const char* says;
     };
@@ -166,14 +172,22 @@ TEST_F(ScriptedInputTest, BadLinesAreReportedWithTheirLineNumber) {
         {"1 tap 1 2\n2 tap 3\n", "test.txt:2:", "takes 2 argument"},
         {"1 swipe 0 0 10 10 0\n", "test.txt:1:", "swipe lasts"},
         {"1 swipe 0 0 10 10 2.5\n", "test.txt:1:", "swipe lasts"},
+        {"2000000000 key space\n", "test.txt:1:", "from 1 to 1000000000"},
+        // 99 swipes of 10002 events each stay under a million; the 100th goes past.
+        {ManySwipes(200), "test.txt:100:", "grows past 1000000 events"},
+        // Bytes a terminal would act on are shown as \xNN, and a long token is cut short.
+        {std::string("1 \x1b[2J\x07\xff") + std::string(100, 'k') + " 1\n",
+         "test.txt:1:", "unknown event kind '\\x1b[2J\\x07\\xffkkkkkkkkkkkkkkkkkkkkkkkkkk...'"},
+        {std::string("1\0 key space\n", 13), "test.txt:1:", "not '1\\x00'"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(script.LoadFromString("1 key space\n"));
         const long linesBefore = Debug::LineCount();
-        EXPECT_FALSE(script.LoadFromString(c.text, "test.txt")) << c.text;
+        EXPECT_FALSE(script.LoadFromString(c.text, "test.txt")) << c.text.substr(0, 80);
         EXPECT_NE(script.error().find(c.where), std::string::npos) << script.error();
         EXPECT_NE(script.error().find(c.says), std::string::npos) << script.error();
-        EXPECT_EQ(Debug::LineCount(), linesBefore + 1);
+        for (unsigned char ch : script.error()) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << script.error();
+        EXPECT_EQ(Debug::LineCount(), linesBefore) << "the caller says it, once";
         EXPECT_TRUE(script.finished()) << "a bad script keeps none of its lines, nor the old script";
         EXPECT_EQ(script.lastFrame(), 0);
     }
@@ -194,6 +208,23 @@ TEST_F(ScriptedInputTest, LoadsFromAFileAndReportsAMissingOne) {
     const std::string missing = (dir / "missing.txt").string();
     EXPECT_FALSE(script.Load(missing));
     EXPECT_NE(script.error().find(missing), std::string::npos);
+    EXPECT_NE(script.error().find("cannot open"), std::string::npos);
+
+    // Only regular files of at most 1 MiB: a folder, a device or a bigger file is the wrong file.
+    std::ofstream(dir / "big.txt") << std::string(1024 * 1024, '#') << "\n";
+    std::ofstream(dir / "at-cap.txt") << std::string(1024 * 1024 - 13, '#') << "\n3 key right\n";
+    const std::pair<std::string, const char*> refused[] = {
+        {dir.string(), "must be a regular file, not a folder"},
+        {"/dev/zero", "must be a regular file, not a device"},
+        {(dir / "big.txt").string(), "larger than 1 MiB"},
+    };
+    for (const auto& [path, says] : refused) {
+        EXPECT_FALSE(script.Load(path)) << path;
+        EXPECT_NE(script.error().find(says), std::string::npos) << script.error();
+        EXPECT_TRUE(script.finished());
+    }
+    EXPECT_TRUE(script.Load((dir / "at-cap.txt").string())) << script.error();
+    EXPECT_EQ(script.lastFrame(), 4);
     std::filesystem::remove_all(dir);
 }
 
