@@ -37,7 +37,6 @@ void PrepareDataFolder(const Options& options) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     Application::SetPersistentDataPath(folder);
-    Debug::OpenLogFile(folder);
 }
 
 std::unique_ptr<Host> MakeHost(const Options& options, InputSystem& input) {
@@ -109,14 +108,15 @@ int App::Main(int argc, char** argv) {
     PrepareDataFolder(options);
     if (options.seed) Random::InitState(*options.seed);
 
-    // The log is only ever appended to, so the game that holds the folder keeps every line of its own.
+    // The store first: a second game on a held folder leaves the log to the game that holds it.
     if (PrefsStore::Open(Application::persistentDataPath()) ==
         PrefsStore::OpenOutcome::HeldByAnotherProcess) {
         std::cerr << "lanehop: the game is already running with the data folder "
                   << CommandLine::Printable(Application::persistentDataPath()) << std::endl;
-        Debug::CloseLogFile();
+        Debug::ForgetEarlyLines();
         return 1;
     }
+    Debug::OpenLogFile(Application::persistentDataPath());
     InputSystem input;
     GameLoop::AddSystem(&input);
     if (!options.script.empty()) script.AttachTo(input);

@@ -283,6 +283,11 @@ TEST_F(CommandLineTest, SecondInstanceOnTheSameDataFolderExitsOne) {
     pid_t first = startFirst();
     const fs::path report = capture / "second-report.json";
     const fs::path log = dir / "lanehop.log";
+    // The first game marks its start in the log only once it holds the folder.
+    const std::string firstMarker = " started, pid " + std::to_string(first) + " ";
+    const auto held = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ReadAll(log).find(firstMarker) == std::string::npos && std::chrono::steady_clock::now() < held)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     Result second;
     std::string logBefore;
     // The first game takes the folder a moment after it starts; until then a second one simply runs, and
@@ -299,8 +304,16 @@ TEST_F(CommandLineTest, SecondInstanceOnTheSameDataFolderExitsOne) {
     EXPECT_EQ(second.status, 1);
     EXPECT_EQ(second.err, "lanehop: the game is already running with the data folder " + dir.string() + "\n");
     EXPECT_FALSE(fs::exists(report));
-    EXPECT_EQ(ReadAll(log).substr(0, logBefore.size()), logBefore)
-        << "the log is appended to, never rewritten";
+    const std::string logAfter = ReadAll(log);
+    EXPECT_EQ(logAfter.substr(0, logBefore.size()), logBefore) << "the log is appended to, never rewritten";
+    const auto starts = [](const std::string& text) {
+        std::size_t n = 0;
+        for (auto at = text.find(" started, pid "); at != std::string::npos;
+             at = text.find(" started, pid ", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(starts(logAfter), starts(logBefore)) << "the refused game writes nothing to the log";
     EXPECT_EQ(waitpid(first, nullptr, WNOHANG), 0) << "the first game still runs";
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);

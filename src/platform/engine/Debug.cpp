@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <vector>
 
 namespace lanehop {
 
@@ -31,6 +32,9 @@ fs::path g_path;
 bool g_echo = true;
 long g_lines = 0;
 std::string g_last;
+// Lines said before the file is open (the store speaks before the log may be touched), stamped when said.
+constexpr std::size_t kEarlyLinesKept = 64;
+std::vector<std::string> g_early;
 
 fs::path OldLogPath(const fs::path& path, int generation) {
     return fs::path(path.string() + "." + std::to_string(generation));
@@ -62,7 +66,7 @@ std::FILE* OpenForAppend(const fs::path& path) {
     return std::fopen(path.c_str(), "ae");
 }
 
-void WriteStamp(std::FILE* file) {
+std::string Stamp() {
     using namespace std::chrono;
     auto sinceEpoch = system_clock::now().time_since_epoch();
     auto seconds = duration_cast<std::chrono::seconds>(sinceEpoch);
@@ -72,13 +76,31 @@ void WriteStamp(std::FILE* file) {
     ::localtime_r(&whole, &local);
     char text[32];
     std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    std::fprintf(file, "%.*s.%03d ", static_cast<int>(length), text, static_cast<int>(millis));
+    char millisText[8];
+    std::snprintf(millisText, sizeof millisText, ".%03d ", static_cast<int>(millis));
+    return std::string(text, length) + millisText;
+}
+
+void WriteStampedLine(std::string_view stamped) {
+    std::fwrite(stamped.data(), 1, stamped.size(), g_file);
+    std::fputc('\n', g_file);
 }
 
 void WriteFileLine(std::string_view line) {
-    WriteStamp(g_file);
+    const std::string stamp = Stamp();
+    std::fwrite(stamp.data(), 1, stamp.size(), g_file);
     std::fwrite(line.data(), 1, line.size(), g_file);
     std::fputc('\n', g_file);
+    std::fflush(g_file);
+}
+
+void KeepEarlyLine(std::string_view line) {
+    if (g_early.size() < kEarlyLinesKept) g_early.push_back(Stamp() + std::string(line));
+}
+
+void WriteEarlyLines() {
+    for (const std::string& stamped : g_early) WriteStampedLine(stamped);
+    g_early.clear();
     std::fflush(g_file);
 }
 
@@ -104,7 +126,10 @@ void Debug::Log(std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
-    if (!g_file) return;
+    if (!g_file) {
+        KeepEarlyLine(line);
+        return;
+    }
     WriteFileLine(line);
     RotateIfFull();
 }
@@ -121,11 +146,17 @@ void Debug::OpenLogFile(const std::string& folder) {
     std::string marker =
         std::string("==== lanehop ") + kVersion + " started, pid " + std::to_string(::getpid()) + " ====";
     WriteFileLine(marker);
+    WriteEarlyLines();
 }
 
 void Debug::CloseLogFile() {
     std::lock_guard lock(g_mutex);
     CloseFile();
+}
+
+void Debug::ForgetEarlyLines() {
+    std::lock_guard lock(g_mutex);
+    g_early.clear();
 }
 
 void Debug::SetEchoToStderr(bool echo) {

@@ -19,9 +19,12 @@ public:
     static void Log(std::string_view line);
 
     // Opens (appending) the log file in the given folder and marks the start of a run in it with the
-    // version and process id; lines logged before stay on stderr only.
+    // version and process id. The first lines logged before it opened follow the marker, with the time
+    // they were said.
     static void OpenLogFile(const std::string& folder);
     static void CloseLogFile();
+    // Drops the lines kept for a log file that will not be opened (a game that stops before it starts).
+    static void ForgetEarlyLines();
 
     // Lets tests and a quiet headless host keep stderr clean; the file still receives lines.
     static void SetEchoToStderr(bool echo);

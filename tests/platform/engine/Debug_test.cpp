@@ -37,6 +37,7 @@ class DebugLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Debug::SetEchoToStderr(false);
+        Debug::ForgetEarlyLines();
         std::random_device seed;
         dir_ = fs::temp_directory_path() /
                ("lanehop-log-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
