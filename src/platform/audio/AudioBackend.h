@@ -12,7 +12,7 @@ namespace lanehop {
 // What audio sources call. A voice is a small handle (slot + generation); 0 means none, and a handle whose
 // slot has been reused reports as finished. Clips are not copied: keep a clip alive while it plays.
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
 
     // False only if even a silent fallback failed.
@@ -40,7 +40,7 @@ class AudioBackend {
     // Replaces (and destroys) the current backend; nullptr restores a null backend.
     static void SetCurrent(std::unique_ptr<AudioBackend> backend);
 
-  protected:
+protected:
     static constexpr int kSlotBits = 8;
     static constexpr int kMaxSlots = (1 << kSlotBits) - 1;
 

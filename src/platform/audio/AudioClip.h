@@ -9,7 +9,7 @@
 namespace lanehop {
 
 class AudioClip {
-  public:
+public:
     static constexpr int kSampleRate = 22050;
 
     AudioClip() = default;
@@ -23,7 +23,7 @@ class AudioClip {
     // Duration in seconds.
     double length() const;
 
-  private:
+private:
     std::string name_;
     int sampleRate_ = kSampleRate;
     std::vector<int16_t> samples_;

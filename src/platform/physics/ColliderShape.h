@@ -11,7 +11,7 @@ enum class ShapeKind : std::uint8_t { Box, Capsule };
 
 struct ColliderShape {
     ShapeKind kind = ShapeKind::Box;
-    Aabb bounds;             // world box; for a capsule the box around it
+    Aabb bounds;               // world box; for a capsule the box around it
     Vector3 center{0.0f};      // capsule only: centre
     float halfSegment = 0.0f;  // capsule only: half length of the vertical core between the two caps
     float radius = 0.0f;       // capsule only

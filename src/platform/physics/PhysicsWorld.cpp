@@ -394,7 +394,7 @@ void PhysicsWorld::WalkCells(const Vector3& o, const Vector3& d, float tEnd, Vis
     if (clip) {
         grid_.Extent(used);
         const Aabb area{Vector3(used.x0 * cs, -kInf, used.z0 * cs),
-                          Vector3((used.x1 + 1) * cs, kInf, (used.z1 + 1) * cs)};
+                        Vector3((used.x1 + 1) * cs, kInf, (used.z1 + 1) * cs)};
         int axis = -1;
         if (!ShapeQueries::SegmentBox(o, d, tEnd, area, t0, axis)) return;
         float tOut = tEnd;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ray.h"
 #include "platform/render/Color.h"
 #include "platform/render/Frustum.h"
-#include "platform/engine/Ray.h"
 
 namespace lanehop {
 

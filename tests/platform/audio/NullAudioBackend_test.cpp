@@ -14,7 +14,7 @@ AudioClip Silence(double seconds) {
 }
 
 class NullAudioBackendTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(audio.Init()); }
     void Run(double seconds, double frame = 1.0 / 30.0) {
         for (double t = 0.0; t + 1e-9 < seconds; t += frame) audio.Update(frame);

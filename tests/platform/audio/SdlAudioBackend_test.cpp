@@ -25,7 +25,7 @@ AudioClip Beep(float seconds) {
 
 // Test machines have no sound card, so these run on SDL's silent driver, which still plays in real time.
 class SdlAudioBackendTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const char* previous = SDL_getenv("SDL_AUDIODRIVER");
         saved = previous ? previous : "";

@@ -10,7 +10,7 @@
 namespace lanehop {
 
 class NullAudioBackend : public AudioBackend {
-  public:
+public:
     static constexpr int kVoices = 32;
 
     bool Init() override;
@@ -29,7 +29,7 @@ class NullAudioBackend : public AudioBackend {
     double Position(int voice) const;
     float Volume(int voice) const;
 
-  private:
+private:
     struct Voice {
         uint32_t generation = 0;
         bool active = false;
