@@ -1,0 +1,11 @@
+#include "track/DownToStandingEvent.h"
+
+namespace lanehop {
+
+void DownToStandingEvent::Awake() {
+    RegisterMessage("playerisNowOutOfBendDown", &DownToStandingEvent::playerisNowOutOfBendDown);
+}
+
+void DownToStandingEvent::playerisNowOutOfBendDown() {}
+
+}  // namespace lanehop
