@@ -27,7 +27,7 @@ void ObstacleGenerator::CreateNewObstacle() {
         obstaclesGroup[static_cast<std::size_t>(Random::Range(0, static_cast<int>(obstaclesGroup.size())))];
     GameObject* group = pick->Instantiate(transform().position(), Quat::identity);
     Obstacle = group;
-    Transform* end = EndObject ? EndObject.get() : &transform();
+    Transform* end = EndObject ? &EndObject->transform() : &transform();
     transform().SetPosition(Vector3(0.0f, 0.0f, end->position().z + DistanceBetweenObstacles));
     AllObjects.emplace_back(group);
     ++ObjCount;

@@ -23,8 +23,10 @@ public:
     float DistanceBetweenObstacles = 40.0f;
     float FirstDistance = 60.0f;
     float SecondStartDistance = 80.0f;
-    std::vector<Handle<GameObject>> AllObjects;
-    Handle<Transform> EndObject;
+    std::vector<Handle<GameObject>> AllObjects;  // live groups, oldest first
+    Handle<GameObject> EndObject;                // decides where the next group goes; else the cursor
+    // Cleared by the runner when it takes the jet pack; nothing here reads it.
+    int index = 0;
 
     void CreateNewObstacle();
     void resetObstacles();
