@@ -8,6 +8,7 @@
 #include "content/TrackContent.h"
 #include "content/look/Animals.h"
 #include "content/look/ChapterLook.h"
+#include "content/look/ChaserLook.h"
 #include "content/look/Props.h"
 #include "content/look/Scenery.h"
 #include "core/GameController.h"
@@ -26,8 +27,10 @@
 #include "runner/InputController.h"
 #include "runner/PlayerCamera.h"
 #include "runner/PlayerController.h"
+#include "runner/PlayerEnemyController.h"
 #include "runner/PlayerObstacleCheck.h"
 #include "runner/ProgressBar.h"
+#include "runner/camTargetMovement.h"
 #include "track/ObstacleGenerator.h"
 
 namespace lanehop {
@@ -38,6 +41,8 @@ constexpr float kChapterSpacing = 100.0f;  // each chapter's start area lies 100
 const Vector3 kRunnerStart{0.0f, 1.0f, 1.0f};
 const Vector3 kCameraTarget{0.0f, 0.0f, -5.2f};
 const Vector3 kHousePosition{-1.0f, 0.0f, -4.0f};
+constexpr float kCameraTargetGlide = 2.0f;      // units per second
+const Vector3 kChaserIdle{0.0f, 0.0f, -10.0f};  // where the chaser's start sends its figure
 
 GameObject* Child(GameObject& parent, const char* name) {
     return GameObject::Create(name, &parent.transform());
@@ -79,7 +84,12 @@ PlayerController& BuildRunner(GameObject& character) {
     pc.anim = &anim;
     Animals::BuildModel(*model, ChosenAnimal());
 
-    Child(*runner, "CameraTarget")->transform().SetLocalPosition(kCameraTarget);
+    GameObject* cameraTarget = Child(*runner, "CameraTarget");
+    cameraTarget->transform().SetLocalPosition(kCameraTarget);
+    // The glide holds the target at its set point; starting there, it switches itself off at once.
+    auto& glide = cameraTarget->AddComponent<camTargetMovement>();
+    glide.targetPosition = kCameraTarget;
+    glide.speed = kCameraTargetGlide;
     GameObject* probe = Child(*runner, "ObstacleCheck");
     auto& check = probe->AddComponent<PlayerObstacleCheck>();
     check.charPositionOffset = Vector3(0.0f, 0.0f, 0.6f);
@@ -95,6 +105,22 @@ PlayerController& BuildRunner(GameObject& character) {
     return pc;
 }
 
+// The chaser hangs under the runner on the ground below its capsule, so its distances run along the
+// runner's forward; idle, 10 behind, the dog is out of sight behind the run camera. Nothing in the
+// run commands it and it has no collider, so it never touches the run.
+void BuildChaser(GameObject& runner) {
+    GameObject* chaser = Child(runner, "EnemyChaser");
+    chaser->transform().SetLocalPosition(Vector3(0.0f, -1.0f, 0.0f));
+    GameObject* figure = Child(*chaser, "Enemy");
+    figure->transform().SetLocalPosition(kChaserIdle);
+    auto& anim = figure->AddComponent<Animator>();
+    anim.controller = &ChaserAnimatorController();
+    ChaserLook::BuildModel(*figure);
+    auto& pec = chaser->AddComponent<PlayerEnemyController>();
+    pec.enemy = &figure->transform();
+    pec.enemyAnims = &anim;
+}
+
 GameObject* BuildScenePlayer(int chapter) {
     GameObject* root = GameObject::Create("ScenePlayer" + std::to_string(chapter + 1));
     root->transform().SetPosition(Vector3(0.0f, 0.0f, kChapterSpacing * static_cast<float>(chapter)));
@@ -107,14 +133,20 @@ GameObject* BuildScenePlayer(int chapter) {
     plot->transform().SetLocalPosition(-kHousePosition);
     Scenery::DecorateStartArea(*plot, chapter, -30.0f, 60.0f);
     GameObject* character = Child(*root, "Bunny");
-    BuildRunner(*character);
+    PlayerController& pc = BuildRunner(*character);
+    // One chaser in the scene: with the runner that this load's run will use.
+    if (chapter == GameData::CurrentScenePlayer) BuildChaser(pc.gameObject());
     return root;
 }
 
 void BuildCamera() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
     const float z = kChapterSpacing * static_cast<float>(GameData::CurrentScenePlayer);
+    // The tilt sway turns the menu view about the chapter's start, near the animal. In the run the
+    // camera sets its world position every physics step, so the far pivot shifts it by one frame's
+    // turn at most.
+    GameObject& sway = CameraRig::AddSway(Vector3(0.0f, 0.0f, z));
+    GameObject* cam = GameObject::Create("Main Camera", &sway.transform());
+    cam->tag = "MainCamera";
     // The menu view looks sideways at the animal; the run's intro sweeps it behind the runner.
     cam->transform().SetPosition(Vector3(4.4f, 1.7f, z + 0.3f));
     cam->transform().SetEulerAngles(Vector3(0.0f, -90.0f, 0.0f));

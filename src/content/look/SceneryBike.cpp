@@ -7,6 +7,7 @@
 #include "content/look/LookLibrary.h"
 #include "content/look/MeshKit.h"
 #include "content/look/RoadSide.h"
+#include "content/look/RoadStyles.h"
 #include "content/look/Scenery.h"
 #include "platform/render/Texture.h"
 
@@ -23,19 +24,6 @@ constexpr float kCanalDepth = 3.0f;
 const std::array<Color, 4> kNeon{FromHex(0xFF4FD8), FromHex(0x3FF2FF), FromHex(0xFFD23F), FromHex(0x8A6BFF)};
 const std::array<Color, 3> kSilhouettes{FromHex(0xFFFFFF), FromHex(0xD8D0F0), FromHex(0xC8D8F0)};
 const Color kDarkTint{0.55f, 0.5f, 0.75f, 1.0f};
-
-RoadStyle RoadLook() {
-    RoadStyle style;
-    style.surface = FromHex(0x2C2838);
-    style.surfaceAlt = FromHex(0x302C3E);
-    style.mark = FromHex(0x3FF2FF);
-    style.dash = 5.0f;
-    style.period = 10.0f;
-    style.edgeX = 4.3f;
-    style.edgeWidth = 0.14f;
-    style.edge = FromHex(0xFF4FD8);
-    return style;
-}
 
 std::shared_ptr<Texture> NightWindows() {
     // Four by four cells of 16 texels: dark wall, windows lit warm, some cool, some dark.
@@ -245,11 +233,11 @@ GroundTiles Scenery::BikeGround(bool alternate) {
     g.length = kTile;
     g.road = LookKit::Lit(LookLibrary::GetMesh("Bike/Road", [] {
         std::shared_ptr<Mesh> lines;
-        return LookKit::RoadTile(RoadLook(), kTile, &lines);
+        return LookKit::RoadTile(RoadStyles::Of(3), kTile, &lines);
     }));
     g.lines = LookKit::Glow(LookLibrary::GetMesh("Bike/RoadLines", [] {
         std::shared_ptr<Mesh> lines;
-        LookKit::RoadTile(RoadLook(), kTile, &lines);
+        LookKit::RoadTile(RoadStyles::Of(3), kTile, &lines);
         return lines;
     }));
     g.right = LookKit::Lit(LookLibrary::GetMesh(alternate ? "Bike/BridgeSide" : "Bike/Roadside",

@@ -7,6 +7,7 @@
 #include "content/look/LookLibrary.h"
 #include "content/look/MeshKit.h"
 #include "content/look/RoadSide.h"
+#include "content/look/RoadStyles.h"
 #include "content/look/Scenery.h"
 #include "platform/render/Texture.h"
 
@@ -325,15 +326,7 @@ GroundTiles Scenery::CityGround(bool alternate) {
     GroundTiles g;
     g.length = kTile;
     g.road = LookKit::Lit(LookLibrary::GetMesh("City/Road", [] {
-        RoadStyle style;
-        style.surface = FromHex(0x4B4F58);
-        style.surfaceAlt = FromHex(0x4F535C);
-        style.mark = FromHex(0xF4F4F4);
-        style.dash = 3.0f;
-        style.period = 8.0f;
-        style.edgeX = 4.25f;
-        style.edge = FromHex(0xE8E8E8);
-        return LookKit::RoadTile(style, kTile, nullptr);
+        return LookKit::RoadTile(RoadStyles::Of(0), kTile, nullptr);
     }));
     g.right = LookKit::Lit(LookLibrary::GetMesh("City/Roadside", StreetSide));
     if (alternate) g.right = LookKit::Lit(LookLibrary::GetMesh("City/ParkSide", ParkSide));

@@ -7,6 +7,7 @@
 #include "content/look/LookLibrary.h"
 #include "content/look/MeshKit.h"
 #include "content/look/RoadSide.h"
+#include "content/look/RoadStyles.h"
 #include "content/look/Scenery.h"
 
 namespace lanehop {
@@ -264,18 +265,7 @@ GroundTiles Scenery::DesertGround(bool) {
     GroundTiles g;
     g.length = kTile;
     g.road = LookKit::Lit(LookLibrary::GetMesh("Desert/Road", [] {
-        RoadStyle style;
-        // Darker and greyer than the sand, so barrels and pots stand out on it.
-        style.surface = FromHex(0x9C8A72);
-        style.surfaceAlt = FromHex(0xA08E76);
-        style.mark = FromHex(0xE2D4B2);
-        style.markWidth = 0.2f;
-        style.dash = 3.5f;
-        style.period = 10.0f;
-        style.edgeX = 4.35f;
-        style.edgeWidth = 0.5f;
-        style.edge = FromHex(0xC2A87E);
-        return LookKit::RoadTile(style, kTile, nullptr);
+        return LookKit::RoadTile(RoadStyles::Of(1), kTile, nullptr);
     }));
     g.right = LookKit::Lit(LookLibrary::GetMesh("Desert/Roadside", SandSide));
     return g;

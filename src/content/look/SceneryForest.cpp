@@ -6,6 +6,7 @@
 #include "content/look/LookLibrary.h"
 #include "content/look/MeshKit.h"
 #include "content/look/RoadSide.h"
+#include "content/look/RoadStyles.h"
 #include "content/look/Scenery.h"
 
 namespace lanehop {
@@ -191,17 +192,7 @@ GroundTiles Scenery::ForestGround(bool) {
     GroundTiles g;
     g.length = kTile;
     g.road = LookKit::Lit(LookLibrary::GetMesh("Forest/Road", [] {
-        RoadStyle style;
-        style.surface = FromHex(0x8E7558);
-        style.surfaceAlt = FromHex(0x846C50);
-        style.mark = FromHex(0xB8A07C);
-        style.markWidth = 0.3f;
-        style.dash = 6.0f;
-        style.period = 10.0f;
-        style.edgeX = 4.4f;
-        style.edgeWidth = 0.4f;
-        style.edge = FromHex(0x7F7A48);
-        return LookKit::RoadTile(style, kTile, nullptr);
+        return LookKit::RoadTile(RoadStyles::Of(2), kTile, nullptr);
     }));
     g.right = LookKit::Lit(LookLibrary::GetMesh("Forest/Roadside", GrassSide));
     return g;
