@@ -1,8 +1,18 @@
 // Swipes on a 1080-pixel-wide screen through the real input path.
+#include <string>
+
 #include "support/GameSceneFixture.h"
+#include "track/ShurikenController.h"
 
 namespace lanehop::test {
 namespace {
+
+const Prefab& ThrowTemplate() {
+    if (const Prefab* p = PrefabRegistry::Find("Test/Input/Projectile")) return *p;
+    return PrefabRegistry::Register("Test/Input/Projectile", [](GameObject& root) {
+        root.AddComponent<ShurikenController>().speed = 30.0f;
+    });
+}
 
 class InputControllerTest : public GameSceneFixture {
 protected:
@@ -96,6 +106,29 @@ TEST_F(InputControllerTest, RollIsRefusedWhenNotRunningButTheSwipeIsRecorded) {
     pc->CurrentState = PlayerStates::PlayerAlive;
     Tap(KeyCode::DownArrow);
     EXPECT_EQ(PrefsStore::GetInt("MissionRoll/SlideCount", 0), -1);
+}
+
+TEST_F(InputControllerTest, AThrowSendsAProjectileAheadOnlyWhileTheRunnerRuns) {
+    GameController* gc = GameController::Static;
+    gc->Projectile = &ThrowTemplate();
+    Frames(1);
+    const int before = gc->TotalProjectileCount;
+    in->ThrowShuriken();
+    EXPECT_TRUE(in->stopTutorial);
+    EXPECT_EQ(gc->TotalProjectileCount, before - 1);
+    GameObject* shot = GameObject::Find("Projectile" + std::to_string(before));
+    ASSERT_NE(shot, nullptr);
+    const float z0 = shot->transform().position().z;
+    EXPECT_NEAR(z0, PlayerController::thisPosition.z + gc->ProjectileOffset.z, 1e-3f);
+    Frames(10);
+    ASSERT_NE(GameObject::Find("Projectile" + std::to_string(before)), nullptr);
+    EXPECT_GT(shot->transform().position().z, z0 + 5.0f);
+
+    in->stopTutorial = false;
+    pc->CurrentState = PlayerStates::PlayerDead;
+    in->ThrowShuriken();
+    EXPECT_TRUE(in->stopTutorial);  // every attempt counts for the tutorial
+    EXPECT_EQ(gc->TotalProjectileCount, before - 1);
 }
 
 }  // namespace
