@@ -325,9 +325,8 @@ void Park(const Side& side) {
 GroundTiles Scenery::CityGround(bool alternate) {
     GroundTiles g;
     g.length = kTile;
-    g.road = LookKit::Lit(LookLibrary::GetMesh("City/Road", [] {
-        return LookKit::RoadTile(RoadStyles::Of(0), kTile, nullptr);
-    }));
+    g.road = LookKit::Lit(LookLibrary::GetMesh(
+        "City/Road", [] { return LookKit::RoadTile(RoadStyles::Of(0), kTile, nullptr); }));
     g.right = LookKit::Lit(LookLibrary::GetMesh("City/Roadside", StreetSide));
     if (alternate) g.right = LookKit::Lit(LookLibrary::GetMesh("City/ParkSide", ParkSide));
     return g;

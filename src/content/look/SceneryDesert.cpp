@@ -264,9 +264,8 @@ void Oasis(const Side& side) {
 GroundTiles Scenery::DesertGround(bool) {
     GroundTiles g;
     g.length = kTile;
-    g.road = LookKit::Lit(LookLibrary::GetMesh("Desert/Road", [] {
-        return LookKit::RoadTile(RoadStyles::Of(1), kTile, nullptr);
-    }));
+    g.road = LookKit::Lit(LookLibrary::GetMesh(
+        "Desert/Road", [] { return LookKit::RoadTile(RoadStyles::Of(1), kTile, nullptr); }));
     g.right = LookKit::Lit(LookLibrary::GetMesh("Desert/Roadside", SandSide));
     return g;
 }

@@ -191,9 +191,8 @@ void Lake(const Side& side) {
 GroundTiles Scenery::ForestGround(bool) {
     GroundTiles g;
     g.length = kTile;
-    g.road = LookKit::Lit(LookLibrary::GetMesh("Forest/Road", [] {
-        return LookKit::RoadTile(RoadStyles::Of(2), kTile, nullptr);
-    }));
+    g.road = LookKit::Lit(LookLibrary::GetMesh(
+        "Forest/Road", [] { return LookKit::RoadTile(RoadStyles::Of(2), kTile, nullptr); }));
     g.right = LookKit::Lit(LookLibrary::GetMesh("Forest/Roadside", GrassSide));
     return g;
 }
