@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -127,6 +129,25 @@ protected:
     }
     fs::path dir;
 };
+
+// Without a display the window cannot open: the player is told how to run the game instead of getting an
+// invisible one that runs until killed.
+TEST_F(CommandLineTest, NoDisplayIsOneLineAndStatusOne) {
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : names) {
+        if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+        unsetenv(name);
+    }
+    const Result r = Run({"--frames", "5"});
+    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(IsOneLine(r.err)) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("xvfb-run"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
 
 TEST_F(CommandLineTest, HeadlessReportCountsFramesStepsAndGameTime) {
     Result r = Run({"--headless", "--seed", "7", "--frames", "300", "--report", "-"});
