@@ -32,6 +32,7 @@ constexpr ChapterSetup kChapters[] = {
     {Worlds::world4, 50.0f, 300.0f, 3},
 };
 const Quaternion kBlockTurn = Quat::Euler(0.0f, 180.0f, 0.0f);
+constexpr float kExtendEvery = 50.0f;  // units of forward progress per track-extension test
 }  // namespace
 
 void GameController::Awake() {
@@ -159,9 +160,11 @@ void GameController::ONGameEnd() {
 void GameController::Update() {
     if (currentGameState != GameState::Playing || !playerTransform) return;
     const float z = playerTransform->position().z;
-    if (z - lastPlayerPosition > 50.0f) {
+    // The mark moves by whole 50s, so the distance run past each test is not lost and the chain keeps
+    // its lead on any block spacing.
+    if (z - lastPlayerPosition > kExtendEvery) {
         CreateNewWay();
-        lastPlayerPosition = z;
+        lastPlayerPosition += kExtendEvery;
     }
 }
 

@@ -59,7 +59,7 @@ public:
     Handle<GameObject> StartingWorldGroup;
     float NewWayDistance = 64.0f;
     Handle<Transform> playerTransform;
-    float lastPlayerPosition = 0.0f;
+    float lastPlayerPosition = 0.0f;  // runner z at the start, then advanced by 50 per extension test
     Handle<Transform> mainCameraTrans;
     std::vector<Handle<GameObject>> upCoins;
     Handle<PlayerCamera> cameraScript;

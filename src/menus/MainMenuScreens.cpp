@@ -47,6 +47,12 @@ void MainMenuScreens::OnButtunClick(std::string_view ButtonName) {
         if (MainMenuParent) MainMenuParent->SetActive(false);
         if (GameController* gc = GameController::Static) gc->currentGameState = GameState::Ready;
         ReadyGo();
+    } else if (ButtonName == "PlayAgain") {
+        ++GameData::restartGameNum;
+        PlayClick();
+        // Every run after the first starts from a fresh game scene; the new menu starts it.
+        SceneManager::LoadSceneAsync(SceneManager::GetActiveScene().name);
+        GameData::PlayAgain = true;
     }
 }
 

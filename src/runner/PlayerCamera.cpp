@@ -17,6 +17,18 @@ void PlayerCamera::OnDestroy() {
 }
 
 void PlayerCamera::FixedUpdate() {
+    if (!FollowedByRunner()) FollowStep();
+}
+
+bool PlayerCamera::FollowedByRunner() const {
+    for (const Transform* t = targetTrans.get(); t; t = t->parent()) {
+        if (const auto* pc = t->gameObject().GetComponent<PlayerController>())
+            return pc->isActiveAndEnabled();
+    }
+    return false;
+}
+
+void PlayerCamera::FollowStep() {
     const GameController* gc = GameController::Static;
     if (!gc || gc->currentGameState != GameState::Playing) return;
     Transform* target = targetTrans.get();

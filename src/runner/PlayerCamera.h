@@ -1,5 +1,6 @@
 // PlayerCamera: the run camera. Sweeps in at a run's start (which starts the run), then follows the
 // runner's "CameraTarget" with separately smoothed x, y and z, higher and rigid in z while flying.
+// A runner's target is followed from the runner's own physics step, right after its move.
 #pragma once
 
 #include "platform/engine/Engine.h"
@@ -28,6 +29,10 @@ public:
     Cam currentCam = Cam::NormalCam;
 
     Routine CameraReadyGo(PlayerController& pc);
+    // One follow step toward the target as it is now.
+    void FollowStep();
+    // True when a runner carries the target and so steps the camera after it has moved.
+    bool FollowedByRunner() const;
 
     void Start() override;
     void FixedUpdate() override;

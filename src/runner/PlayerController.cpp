@@ -3,17 +3,21 @@
 #include <cmath>
 
 #include "core/GameController.h"
+#include "core/GameData.h"
 #include "core/PrefsKeys.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "menus/SoundController.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/store/PrefsStore.h"
 #include "runner/InputController.h"
 #include "runner/PlayerCamera.h"
 #include "runner/PlayerObstacleCheck.h"
 #include "runner/ProgressBar.h"
+#include "track/AutoMoveAndRotate.h"
 #include "track/ObstacleGenerator.h"
+#include "track/coinControl.h"
 
 namespace lanehop {
 
@@ -27,8 +31,38 @@ bool& InputJump() {
     return in ? in->isJump : none;
 }
 
+constexpr float kCrashEndDelay = 1.5f;    // from the crash to the continue offer or the end screen
+constexpr float kTouchMemory = 5.0f;      // a barrel or pot touch counts for this long
+constexpr float kPadDebounce = 0.1f;      // one pad does not fire twice in consecutive contacts
+constexpr float kMagnetCoinDelay = 0.1f;  // a magnet coin counts this long after the touch
+constexpr float kSparkleTime = 0.5f;
+constexpr int kProjectileRefill = 10;
+
 void LowerCounter(std::string_view key) {
     PrefsStore::SetInt(key, PrefsStore::GetInt(key, 0) - 1);
+}
+
+bool Has(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+void Show(Handle<GameObject>& obj, bool on) {
+    if (GameObject* o = obj.get()) o->SetActive(on);
+}
+
+void FillBar(Handle<UISprite> ProgressBar::*bar) {
+    if (ProgressBar* bars = ProgressBar::main) {
+        if (UISprite* s = (bars->*bar).get()) s->setFillAmount(1.0f);
+    }
+}
+
+void ShowIndicator(Handle<GameObject> Vex_IngameUiControl::*indicator, bool on) {
+    if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static) Show(hud->*indicator, on);
+}
+
+void Vanish(GameObject& o) {
+    o.SetActive(false);
+    Object::Destroy(&o);
 }
 
 // The intro and recovery ease: slow start, fastest at the middle, slow end.
@@ -36,6 +70,15 @@ float EaseRate(float t) {
     return 0.5f - std::fabs(0.5f - t) + 0.05f;
 }
 }  // namespace
+
+void PlayerController::Awake() {
+    RegisterMessage("ShowGameEnd", &PlayerController::ShowGameEnd);
+    RegisterMessage("ShowConScreen", &PlayerController::ShowConScreen);
+    RegisterMessage("latePlayerAliveOnRespwan", &PlayerController::latePlayerAliveOnRespwan);
+    RegisterMessage("enbleCoinParticle", &PlayerController::enbleCoinParticle);
+    RegisterMessage("disEnbleCoinParticle", &PlayerController::disEnbleCoinParticle);
+    RegisterMessage("ResetBarrelPotCount", &PlayerController::ResetBarrelPotCount);
+}
 
 void PlayerController::Start() {
     if (jetPack) jetPack->SetActive(false);
@@ -62,6 +105,18 @@ void PlayerController::PlaySound(std::string_view clip) {
 }
 
 void PlayerController::FixedUpdate() {
+    Step();
+    FollowCamera();
+}
+
+// The camera frames the runner where this step left it, whatever order the two were made in.
+void PlayerController::FollowCamera() {
+    PlayerCamera* cam = PlayerCamera::Static;
+    const Transform* target = cam ? cam->targetTrans.get() : nullptr;
+    if (target && target->IsChildOf(transform())) cam->FollowStep();
+}
+
+void PlayerController::Step() {
     thisPosition = transform().position();
     const GameController* gc = GameController::Static;
     if (gc && gc->isGamePaused) return;
@@ -290,25 +345,21 @@ Routine PlayerController::RecoverySpeed() {
 }
 
 void PlayerController::switchOffMagnet() {
-    if (ProgressBar* bars = ProgressBar::main) {
-        if (bars->magnetProgressBar) bars->magnetProgressBar->setFillAmount(1.0f);
-    }
+    FillBar(&ProgressBar::magnetProgressBar);
     isMagnetIndicator = false;
-    if (magnet) magnet->SetActive(false);
-    if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static) {
-        if (hud->magnetIndicator) hud->magnetIndicator->SetActive(false);
-    }
+    coinControl::isONMagetPower = false;
+    Show(magnet, false);
+    ShowIndicator(&Vex_IngameUiControl::magnetIndicator, false);
     Raise(switchOFFMagnetPower, this);
 }
 
 void PlayerController::switchOffMultiplier() {
-    if (ProgressBar* bars = ProgressBar::main) {
-        if (bars->multiplierProgressBar) bars->multiplierProgressBar->setFillAmount(1.0f);
-    }
+    FillBar(&ProgressBar::multiplierProgressBar);
     isMultiplierIndicator = false;
+    ShowIndicator(&Vex_IngameUiControl::multiplierIndicator, false);
     if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static) {
-        if (hud->multiplierIndicator) hud->multiplierIndicator->SetActive(false);
-        hud->multiplierValue = static_cast<float>(PrefsStore::GetInt(PrefsKeys::MultiplierCountIngame, 1));
+        hud->multiplierValue = static_cast<float>(
+            PrefsStore::GetInt(PrefsKeys::MultiplierCountIngame, PrefsKeys::MultiplierCountIngameDefault));
     }
 }
 
@@ -316,6 +367,308 @@ void PlayerController::addSpeed(float value) {
     if (isFlyModeIndicator) return;
     speed += value;
     presentSpeed = speed;
+}
+
+// ---- Pickups -------------------------------------------------------------------------------
+
+void PlayerController::OnTriggerEnter(Collider& other) {
+    GameObject& o = other.gameObject();
+    const std::string_view tag = o.tag;
+    if (Has(tag, "Coin")) {
+        TakeCoin(o);
+    } else if (Has(tag, "Magnet")) {
+        TakeMagnet(o);
+    } else if (Has(tag, "Multiplier")) {
+        TakeMultiplier(o);
+    } else if (Has(tag, "Projectile") || Has(o.name, "Projectile")) {
+        TakeProjectiles(o);
+    } else if (Has(tag, "JumpMode")) {
+        TakeJumpShoes(o);
+    } else if (Has(tag, "FlyMode")) {
+        TakeJetPack(o);
+    } else if (Has(tag, "Barrel")) {
+        TouchBarrel(o);
+    } else if (Has(tag, "Pots")) {
+        TouchPot(o);
+    }
+}
+
+void PlayerController::TakeCoin(GameObject& coin) {
+    coinControl* flyer = coin.GetComponent<coinControl>();
+    if (isMagnetIndicator && flyer) {
+        flyer->MoveToPlayer();
+        Invoke("enbleCoinParticle", kMagnetCoinDelay);  // counts it, and shows it on the HUD
+    } else {
+        ++Coin;
+        if (ParticleSystem* sparkle = coinParticle.get()) sparkle->Play();
+        Vanish(coin);
+        Invoke("disEnbleCoinParticle", kSparkleTime);
+        if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static) hud->inGameCoinCount = Coin;
+    }
+    if (SoundController* s = SoundController::Static) s->playCoinSound();
+    LowerCounter(PrefsKeys::MissionCoinsCount);
+}
+
+void PlayerController::enbleCoinParticle() {
+    ++Coin;
+    // Shown after the coin's own count, so the last magnet coin is on the HUD and in the bank.
+    if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static) hud->inGameCoinCount = Coin;
+    if (ParticleSystem* sparkle = coinParticle.get()) sparkle->Play();
+    Invoke("disEnbleCoinParticle", kSparkleTime);
+}
+
+void PlayerController::disEnbleCoinParticle() {
+    if (ParticleSystem* sparkle = coinParticle.get()) sparkle->Stop();
+}
+
+void PlayerController::ShowBanner(std::string_view text) {
+    Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
+    if (!hud) return;
+    hud->ShowPowerIndicatorAnim();
+    if (UILabel* label = hud->powerUpIndicatorText.get()) label->text = text;
+}
+
+void PlayerController::TakeMagnet(GameObject& o) {
+    ShowBanner("Magnet Power");
+    Show(magnet, true);
+    PlaySound("PickUp");
+    LowerCounter(PrefsKeys::MissionMagnetPowerCount);
+    ShowIndicator(&Vex_IngameUiControl::magnetIndicator, true);
+    FillBar(&ProgressBar::magnetProgressBar);  // a new magnet restarts its time
+    isMagnetIndicator = true;
+    coinControl::isONMagetPower = true;  // also with no coin about yet: later coins start wide
+    Raise(switchOnMagnetPower);
+    Object::Destroy(&o);
+}
+
+void PlayerController::TakeMultiplier(GameObject& o) {
+    ShowBanner(" Score Multiplier");
+    PlaySound("PickUp");
+    LowerCounter(PrefsKeys::Mission2XPowerCount);
+    ShowIndicator(&Vex_IngameUiControl::multiplierIndicator, true);
+    FillBar(&ProgressBar::multiplierProgressBar);
+    Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
+    if (hud && !isMultiplierIndicator) hud->multiplierValue *= 2.0f;  // a second one only restarts the time
+    isMultiplierIndicator = true;
+    Object::Destroy(&o);
+}
+
+void PlayerController::TakeProjectiles(GameObject& o) {
+    if (GameController* gc = GameController::Static) {
+        gc->TotalProjectileCount += kProjectileRefill;
+        if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static)
+            hud->UpdateProjectileCountText(gc->TotalProjectileCount);
+    }
+    PlaySound("PickUp");
+    Vanish(o);
+}
+
+void PlayerController::TakeJumpShoes(GameObject& o) {
+    ShowBanner("Jump Shoe");
+    PlaySound("PickUp");
+    powerJump = true;
+    LowerCounter(PrefsKeys::MissionJumpPowerCount);
+    ShowIndicator(&Vex_IngameUiControl::playerInJumpIndicator, true);
+    FillBar(&ProgressBar::jumpModeProgressbar);
+    isJumpModeIndicator = true;
+    Object::Destroy(&o);
+}
+
+void PlayerController::TakeJetPack(GameObject& o) {
+    ShowBanner(" JetPack Power");
+    Show(jetPack, true);
+    CurrentState = PlayerStates::fly;
+    PlaySound("PickUp");
+    if (SoundController* s = SoundController::Static) {
+        if (AudioSource* loop = s->jetPackSound.get()) loop->SetVolume(0.5f);
+    }
+    LowerCounter(PrefsKeys::MissionFlyPowerCount);
+    GameObject::FindGameObjectsWithTag("Destroy", found_);
+    for (GameObject* obstacle : found_) Object::Destroy(obstacle, 1.0f);
+    found_.clear();
+    ShowIndicator(&Vex_IngameUiControl::playerInFlyIndicator, true);
+    isFlyModeIndicator = true;  // the flight bar is full: the last flight's end refilled it
+    Trigger("JetPackJump");
+    if (GameController* gc = GameController::Static) {
+        gc->GenerateCoins_FlyMode();
+        gc->stopObsticalIns = true;
+    }
+    if (ObstacleGenerator* gen = ObstacleGenerator::Static) gen->index = 0;
+    Object::Destroy(&o);
+}
+
+void PlayerController::TouchBarrel(GameObject& o) {
+    isBarrelBroken = true;
+    if (GameController* gc = GameController::Static) gc->GenerateBrokenBarrel();
+    Stumble();
+    CountTouch(o);
+}
+
+void PlayerController::TouchPot(GameObject& o) {
+    isPotBroken = true;
+    if (GameController* gc = GameController::Static) gc->GenerateBrokenPots();
+    Stumble();
+    CountTouch(o);
+}
+
+void PlayerController::Stumble() {
+    Trigger(Random::Range(-1, 2) == -1 ? "HitRight" : "HitLeft");
+    PlaySound("Pot");
+}
+
+// The hitCount-th touch within 5 s of the earliest one still counted kills at once.
+void PlayerController::CountTouch(GameObject& o) {
+    ++barrelPotTouche_Count;
+    if (barrelPotTouche_Count == hitCount) {
+        CurrentState = PlayerStates::PlayerDead;
+        Trigger("CrashBack");
+        if (GameController* gc = GameController::Static) gc->ONGameEnd();
+        if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static) hud->ContinueScreen();
+    }
+    Invoke("ResetBarrelPotCount", kTouchMemory);
+    Object::Destroy(&o);
+}
+
+void PlayerController::ResetBarrelPotCount() {
+    barrelPotTouche_Count = 0;
+}
+
+// ---- Solid contacts and the crash ----------------------------------------------------------
+
+void PlayerController::OnControllerColliderHit(const ControllerColliderHit& hit) {
+    if (!hit.gameObject) return;
+    const std::string_view tag = hit.gameObject->tag;
+    if (tag.empty() || tag == "Untagged" || Has(tag, "Undefined")) return;
+    if (Has(tag, "DoubleJump")) {
+        TakePad(hit);
+        return;
+    }
+    if (Crashes(tag)) Crash(hit);
+}
+
+void PlayerController::TakePad(const ControllerColliderHit& hit) {
+    if (SceneTime() - lastTriggerJumpTime <= kPadDebounce) return;
+    if (hit.collider) hit.collider->setEnabled(false);
+    lastTriggerJumpTime = SceneTime();
+    doubleJump = true;
+    InputJump() = true;
+    PlaySound("jumpTrigger");
+}
+
+bool PlayerController::Crashes(std::string_view tag) const {
+    if (CurrentState == PlayerStates::PlayerDead) return false;
+    if (Has(tag, "MoveCar") || Has(tag, "Attacker")) return true;
+    const bool running = CurrentState == PlayerStates::PlayerAlive || CurrentState == PlayerStates::fly ||
+                         CurrentState == PlayerStates::powerJump;
+    return running && Has(tag, "Obstacle");
+}
+
+void PlayerController::Crash(const ControllerColliderHit& hit) {
+    const std::string_view tag = hit.gameObject->tag;  // destroyed objects live to the end of the frame
+    lastHitObj = FindCrashedObject(hit.transform);
+    PlaySound("hit");
+    if (BaseStateHash() == Double_Jump) return;  // mid pad jump the runner goes over it
+    speed = 0.0f;
+    CurrentState = PlayerStates::PlayerDead;
+    if (Has(tag, "MoveCar")) StopCar(*hit.transform);
+    SnapCrashHeight();
+    CrashPose(tag);
+    if (GameController* gc = GameController::Static) gc->ONGameEnd();
+    GameObject* crashed = lastHitObj.get();
+    if (!crashed || Has(crashed->tag, "Way")) {
+        Invoke("ShowGameEnd", kCrashEndDelay);  // no continue for this crash
+    } else {
+        Object::Destroy(crashed, 2.0f);
+        Invoke("ShowConScreen", kCrashEndDelay);
+    }
+}
+
+// The car's mover sits on the car, above its collider or on it.
+void PlayerController::StopCar(Transform& from) {
+    for (Transform* t = &from; t; t = t->parent()) {
+        if (auto* mover = t->gameObject().GetComponent<AutoMoveAndRotate>()) {
+            mover->setEnabled(false);
+            return;
+        }
+    }
+}
+
+// The crash poses are made for the ground and for the top of a train.
+void PlayerController::SnapCrashHeight() {
+    Vector3 p = transform().position();
+    if (p.y < 3.0f) {
+        p.y = 1.2f;
+    } else if (p.y >= 6.0f) {
+        p.y = 4.4f;
+    }
+    transform().SetPosition(p);
+}
+
+void PlayerController::CrashPose(std::string_view tag) {
+    const GameObject* crashed = lastHitObj.get();
+    if ((crashed && Has(crashed->name, "Pf_Train")) || Has(tag, "MoveCar")) {
+        Trigger("zhuangfei");
+        PlaySound("yun");
+        if (Animator* a = anim.get())
+            a->transform().SetPosition(a->transform().position() + offset_zhuangfei);
+    } else {
+        Trigger(Random::Range(0, 2) == 1 ? "CrashBack" : "zhuangdao");
+    }
+}
+
+GameObject* PlayerController::FindCrashedObject(Transform* from) {
+    num = 0;
+    for (Transform* t = from; t && num < 3; t = t->parent(), ++num) {
+        if (Has(t->gameObject().name, "Pf_")) {
+            num = 0;
+            return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+void PlayerController::ShowGameEnd() {
+    if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static) hud->GameEnd();
+}
+
+void PlayerController::ShowConScreen() {
+    if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static) hud->ContinueScreen();
+}
+
+void PlayerController::GameEnd() {
+    Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
+    if (!hud) return;
+    Show(hud->HUD, false);
+    Show(hud->GameEndMenuParent, true);
+}
+
+// ---- Revival -------------------------------------------------------------------------------
+
+void PlayerController::RespwanPlayer() {
+    destroy_Obsticals_Respwan.clear();
+    GameObject::FindGameObjectsWithTag("Destroy", found_);
+    for (GameObject* obstacle : found_) {
+        destroy_Obsticals_Respwan.emplace_back(obstacle);
+        Object::Destroy(obstacle);
+    }
+    found_.clear();
+    isPlayerDead = false;
+    speed = 0.0f;
+    Invoke("latePlayerAliveOnRespwan", 1.0f);
+    Time::timeScale = 1.0f;
+}
+
+void PlayerController::latePlayerAliveOnRespwan() {
+    speed = 4.0f;
+    if (SoundController* s = SoundController::Static; s && GameData::Music_state) {
+        if (AudioSource* bg = s->bgSound.get()) bg->setEnabled(true);
+    }
+    if (Animator* a = anim.get()) a->transform().SetLocalPosition(orginPosition);  // undo a knock-flying
+    Trigger("Run");
+    CurrentState = PlayerStates::PlayerAlive;
+    StartCoroutine(RecoverySpeed());
+    Vex_IngameUiControl::isGameEnd = false;
+    if (ObstacleGenerator* gen = ObstacleGenerator::Static) gen->resetObstacles();
 }
 
 }  // namespace lanehop

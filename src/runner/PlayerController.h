@@ -1,9 +1,12 @@
 // PlayerController: the runner. Each physics step moves it forward, eases it between the three
 // lanes, applies gravity and jumps, and shapes its capsule; it flies with the jet-pack and walks in
-// with an intro. Its class-wide values are what the rest of the run reads.
+// with an intro. Its contacts collect coins and power-ups, stumble on barrels and pots and crash it
+// into obstacles; a continue revives it. Its class-wide values are what the rest of the run reads.
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
@@ -12,6 +15,7 @@
 namespace lanehop {
 
 class CharacterController;
+class ParticleSystem;
 class PlayerObstacleCheck;
 
 enum class PlayerStates : int {
@@ -84,9 +88,18 @@ public:
     bool isMultiplierIndicator = false;
     float lastTriggerJumpTime = 0.0f;
     float lastDownAnimPlayTime = 0.0f;
-    Handle<GameObject> jetPack;
-    Handle<GameObject> magnet;  // powerObj_Magnet: the magnet prop shown while it is active
+    Handle<GameObject> jetPack;  // powerObj_JetPack: the jet-pack prop shown while flying
+    Handle<GameObject> magnet;   // powerObj_Magnet: the magnet prop shown while it is active
     Vector3 offset_zhuangfei{0.0f};
+
+    // Contacts, pickups and death.
+    int Coin = 0;                         // coins collected in this run
+    Handle<ParticleSystem> coinParticle;  // scene data: the sparkle of a collected coin
+    int hitCount = 3;                     // barrel and pot touches that kill
+    int barrelPotTouche_Count = 0;
+    Handle<GameObject> lastHitObj;  // the named object the runner crashed into
+    int num = 0;                    // level counter of the crashed-object search
+    std::vector<Handle<GameObject>> destroy_Obsticals_Respwan;
 
     // Hashes of the model's base-layer states, taken once.
     const int runState = Animator::StringToHash("Base Layer.Run");
@@ -111,13 +124,28 @@ public:
     void switchOffMultiplier();
     void addSpeed(float value);
 
+    void ShowGameEnd();
+    void ShowConScreen();
+    void GameEnd();
+    void RespwanPlayer();
+    void latePlayerAliveOnRespwan();
+    void enbleCoinParticle();
+    void disEnbleCoinParticle();
+    void ResetBarrelPotCount();
+    // The crashed object: the given transform, its parent or its grandparent, the first whose name
+    // holds "Pf_"; nullptr when none does.
+    GameObject* FindCrashedObject(Transform* from);
+
     // Counters for the run report.
     int jumps = 0;
     int rolls = 0;
     int laneChanges = 0;
 
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnControllerColliderHit(const ControllerColliderHit& hit) override;
 
 private:
     int BaseStateHash() const;
@@ -130,6 +158,31 @@ private:
     void MoveCapsule(const Vector3& displacement);
     float SceneTime() const { return Time::timeSinceLevelLoad; }
     void ChangeLane(int step);
+    void Step();
+    void FollowCamera();
+
+    // Pickups.
+    void TakeCoin(GameObject& coin);
+    void TakeMagnet(GameObject& o);
+    void TakeMultiplier(GameObject& o);
+    void TakeProjectiles(GameObject& o);
+    void TakeJumpShoes(GameObject& o);
+    void TakeJetPack(GameObject& o);
+    void TouchBarrel(GameObject& o);
+    void TouchPot(GameObject& o);
+    void Stumble();
+    void CountTouch(GameObject& o);
+    void ShowBanner(std::string_view text);
+
+    // Solid contacts.
+    void TakePad(const ControllerColliderHit& hit);
+    bool Crashes(std::string_view tag) const;
+    void Crash(const ControllerColliderHit& hit);
+    void StopCar(Transform& from);
+    void SnapCrashHeight();
+    void CrashPose(std::string_view tag);
+
+    std::vector<GameObject*> found_;  // scratch list of a tag search
 };
 
 }  // namespace lanehop
