@@ -1,22 +1,51 @@
 #include "menus/MenuKeys.h"
 
 #include "core/GameController.h"
+#include "core/GameData.h"
+#include "hud/Vex_IngameUiControl.h"
 #include "menus/MainMenuScreens.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
 
 namespace lanehop {
 
+namespace {
+bool GoPressed() {
+    return Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) ||
+           Input::GetMouseButtonDown(0);
+}
+
+bool RunHasEnded() {
+    const Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
+    return hud && hud->isShowGameEndMenu;
+}
+}  // namespace
+
 void MenuKeys::Update() {
     MainMenuScreens* menu = MainMenuScreens::main;
     const GameController* gc = GameController::Static;
-    if (!menu || !gc || gc->currentGameState != GameState::SelectPlayer) return;
+    if (!menu || !gc) return;
+    if (RunHasEnded()) {
+        OnRunEnded(*menu);
+        return;
+    }
+    if (gc->currentGameState != GameState::SelectPlayer) return;
     if (MainMenuScreens::currentScreen != MainMenuScreens::MenuScreens::MainMenu) return;
-    if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) ||
-        Input::GetMouseButtonDown(0)) {
+    if (GoPressed()) {
         menu->OnButtunClick("PlayButton");
     } else if (Input::GetKeyDown(KeyCode::Escape)) {
         Application::Quit();
+    }
+}
+
+void MenuKeys::OnRunEnded(MainMenuScreens& menu) {
+    if (GoPressed()) {
+        menu.OnButtunClick("PlayAgain");
+    } else if (Input::GetKeyDown(KeyCode::Escape)) {
+        // Home: the game scene again without the replay flag, so it opens on the main menu.
+        GameData::PlayAgain = false;
+        SceneManager::LoadSceneAsync(SceneManager::GetActiveScene().name);
     }
 }
 
