@@ -33,6 +33,7 @@ constexpr const char* kFooter = R"(Controls:       keyboard             mouse / 
   back          Escape               -                    B, Back, Start
   full screen   F11                  -                    -
 On the main menu Space or Return (or a click) starts a run; Escape quits.
+When a run has ended Space, Return or a click plays again; Escape goes home.
 
 Saved progress (prefs.db) and the log (lanehop.log) live in $XDG_DATA_HOME/lanehop,
 or in ~/.local/share/lanehop when XDG_DATA_HOME is not set, or in --data-dir DIR.
