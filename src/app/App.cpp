@@ -73,7 +73,18 @@ void AddRunsToReport() {
                         {"blocks_retired", r.blocks_retired},
                         {"jumps", r.jumps},
                         {"rolls", r.rolls},
-                        {"lane_changes", r.lane_changes}});
+                        {"lane_changes", r.lane_changes},
+                        {"coins", r.coins},
+                        {"deaths", r.deaths},
+                        {"pickups",
+                         {{"magnet", r.magnets},
+                          {"multiplier", r.multipliers},
+                          {"projectiles", r.projectile_refills},
+                          {"jump_shoes", r.jump_shoes},
+                          {"jet_pack", r.jet_packs}}},
+                        {"barrels_broken", r.barrels_broken},
+                        {"projectiles_thrown", r.projectiles_thrown},
+                        {"cause_of_death", r.cause_of_death}});
     }
     RunReport::Data()["runs"] = runs;
 }

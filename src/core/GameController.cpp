@@ -69,10 +69,21 @@ void GameController::RecordRun() {
     r.z = PlayerController::thisPosition.z;
     r.blocks_created = blocksCreated;
     r.blocks_retired = blocksRetired;
+    r.barrels_broken = barrelsBroken;
+    r.projectiles_thrown = projectilesThrown;
     if (runner_) {
         r.jumps = runner_->jumps;
         r.rolls = runner_->rolls;
         r.lane_changes = runner_->laneChanges;
+        r.coins = runner_->Coin;
+        const PlayerController::Tally& t = runner_->tally;
+        r.deaths = t.deaths;
+        r.magnets = t.magnets;
+        r.multipliers = t.multipliers;
+        r.projectile_refills = t.projectileRefills;
+        r.jump_shoes = t.jumpShoes;
+        r.jet_packs = t.jetPacks;
+        r.cause_of_death = t.causeOfDeath;
     }
     RunStats::Runs().push_back(r);
     runStarted_ = false;
@@ -319,6 +330,7 @@ void GameController::GenerateWeapon() {
         shot->name = "Projectile" + std::to_string(TotalProjectileCount);
     }
     --TotalProjectileCount;
+    ++projectilesThrown;
     if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static)
         hud->UpdateProjectileCountText(TotalProjectileCount);
     VexEvents::Raise(VexEvents::VexActionCall, "projectileTween");
@@ -363,12 +375,14 @@ GameObject* GameController::PlaceDebris(const Prefab* debris, bool brokenByRunne
 void GameController::GenerateBrokenBarrel() {
     const bool byRunner = PlayerController::isBarrelBroken;
     barrel = PlaceDebris(brokenBarrel, byRunner, ShurikenController::brokenBarrrel);
+    ++barrelsBroken;
     if (byRunner) PlayerController::isBarrelBroken = false;
 }
 
 void GameController::GenerateBrokenPots() {
     const bool byRunner = PlayerController::isPotBroken;
     pot = PlaceDebris(brokenPot, byRunner, ShurikenController::brokenPot + Vector3(0.0f, 2.0f, 0.0f));
+    ++barrelsBroken;
     if (byRunner) PlayerController::isPotBroken = false;
 }
 

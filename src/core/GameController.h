@@ -102,6 +102,8 @@ public:
     // Counters for the run report.
     int blocksCreated = 0;
     int blocksRetired = 0;
+    int barrelsBroken = 0;      // barrels and pots broken in this run, for the run report
+    int projectilesThrown = 0;  // for the run report
 
     void Awake() override;
     void OnEnable() override;

@@ -1,6 +1,7 @@
 // RunStats: a record of every run of this process, kept for the run report.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace lanehop {
@@ -14,6 +15,17 @@ struct RunRecord {
     int jumps = 0;
     int rolls = 0;
     int lane_changes = 0;
+    int coins = 0;   // collected in the run
+    int deaths = 0;  // crashes and fatal stumbles
+    // Pickups taken, by kind.
+    int magnets = 0;
+    int multipliers = 0;
+    int projectile_refills = 0;
+    int jump_shoes = 0;
+    int jet_packs = 0;
+    int barrels_broken = 0;  // barrels and pots, by the runner or a projectile
+    int projectiles_thrown = 0;
+    std::string cause_of_death;  // the crashed object's template name, "barrels", or empty
 };
 
 class RunStats {

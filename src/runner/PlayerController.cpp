@@ -436,6 +436,7 @@ void PlayerController::TakeMagnet(GameObject& o) {
     ShowIndicator(&Vex_IngameUiControl::magnetIndicator, true);
     FillBar(&ProgressBar::magnetProgressBar);  // a new magnet restarts its time
     isMagnetIndicator = true;
+    ++tally.magnets;
     coinControl::isONMagetPower = true;  // also with no coin about yet: later coins start wide
     Raise(switchOnMagnetPower);
     Object::Destroy(&o);
@@ -450,6 +451,7 @@ void PlayerController::TakeMultiplier(GameObject& o) {
     Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
     if (hud && !isMultiplierIndicator) hud->multiplierValue *= 2.0f;  // a second one only restarts the time
     isMultiplierIndicator = true;
+    ++tally.multipliers;
     Object::Destroy(&o);
 }
 
@@ -459,12 +461,14 @@ void PlayerController::TakeProjectiles(GameObject& o) {
         if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static)
             hud->UpdateProjectileCountText(gc->TotalProjectileCount);
     }
+    ++tally.projectileRefills;
     PlaySound("PickUp");
     Vanish(o);
 }
 
 void PlayerController::TakeJumpShoes(GameObject& o) {
     ShowBanner("Jump Shoe");
+    ++tally.jumpShoes;
     PlaySound("PickUp");
     powerJump = true;
     LowerCounter(PrefsKeys::MissionJumpPowerCount);
@@ -476,6 +480,7 @@ void PlayerController::TakeJumpShoes(GameObject& o) {
 
 void PlayerController::TakeJetPack(GameObject& o) {
     ShowBanner(" JetPack Power");
+    ++tally.jetPacks;
     Show(jetPack, true);
     CurrentState = PlayerStates::fly;
     PlaySound("PickUp");
@@ -521,6 +526,7 @@ void PlayerController::CountTouch(GameObject& o) {
     ++barrelPotTouche_Count;
     if (barrelPotTouche_Count == hitCount) {
         CurrentState = PlayerStates::PlayerDead;
+        RecordDeath("barrels");
         Trigger("CrashBack");
         if (GameController* gc = GameController::Static) gc->ONGameEnd();
         if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static) hud->ContinueScreen();
@@ -570,6 +576,7 @@ void PlayerController::Crash(const ControllerColliderHit& hit) {
     if (BaseStateHash() == Double_Jump) return;  // mid pad jump the runner goes over it
     speed = 0.0f;
     CurrentState = PlayerStates::PlayerDead;
+    RecordDeath(TemplateName(lastHitObj ? *lastHitObj : *hit.gameObject));
     if (Has(tag, "MoveCar")) StopCar(*hit.transform);
     SnapCrashHeight();
     CrashPose(tag);
@@ -581,6 +588,20 @@ void PlayerController::Crash(const ControllerColliderHit& hit) {
         Object::Destroy(crashed, 2.0f);
         Invoke("ShowConScreen", kCrashEndDelay);
     }
+}
+
+void PlayerController::RecordDeath(std::string_view cause) {
+    ++tally.deaths;
+    tally.causeOfDeath.assign(cause);
+}
+
+// A copy is named after its template, with "(Clone)" added.
+std::string_view PlayerController::TemplateName(const GameObject& o) {
+    std::string_view name = o.name;
+    constexpr std::string_view kClone = "(Clone)";
+    if (name.size() >= kClone.size() && name.substr(name.size() - kClone.size()) == kClone)
+        name.remove_suffix(kClone.size());
+    return name;
 }
 
 // The car's mover sits on the car, above its collider or on it.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -140,6 +141,17 @@ public:
     int jumps = 0;
     int rolls = 0;
     int laneChanges = 0;
+    // What the run report tells of this runner's run beside the counts above.
+    struct Tally {
+        int deaths = 0;
+        int magnets = 0;
+        int multipliers = 0;
+        int projectileRefills = 0;
+        int jumpShoes = 0;
+        int jetPacks = 0;
+        std::string causeOfDeath;  // the crashed object's template name, or "barrels"
+    };
+    Tally tally;
 
     void Awake() override;
     void Start() override;
@@ -179,6 +191,8 @@ private:
     bool Crashes(std::string_view tag) const;
     void Crash(const ControllerColliderHit& hit);
     void StopCar(Transform& from);
+    void RecordDeath(std::string_view cause);
+    static std::string_view TemplateName(const GameObject& o);
     void SnapCrashHeight();
     void CrashPose(std::string_view tag);
 

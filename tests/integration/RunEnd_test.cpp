@@ -37,7 +37,12 @@ TEST_F(RunEndTest, ACrashEndsTheRunAndPlayAgainStartsTheNextOneInTheSameChapter)
         [&] { return MainMenuScreens::main && MainMenuScreens::main != oldMenu && GameController::Static; },
         30));
     ASSERT_EQ(RunStats::Runs().size(), 1u);  // the first run was recorded as its scene went
-    EXPECT_EQ(RunStats::Runs()[0].chapter, 1);
+    const RunRecord& first = RunStats::Runs()[0];
+    EXPECT_EQ(first.chapter, 1);
+    EXPECT_EQ(first.deaths, 1);
+    EXPECT_EQ(first.cause_of_death, "Pf_Wall");
+    EXPECT_EQ(first.magnets, 1);
+    EXPECT_EQ(first.multipliers + first.jet_packs + first.jump_shoes + first.projectile_refills, 0);
     GameController& gc = *GameController::Static;
     EXPECT_EQ(gc.currentGameState, GameState::SelectPlayer);
     const double loaded = Time::timeAsDouble;  // within a frame of the new menu's start

@@ -32,6 +32,9 @@ TEST_F(PlayerContactsTest, ThreeBarrelAndPotTouchesWithinFiveSecondsKillAtOnce) 
     EXPECT_TRUE(Heads(pc, "CrashBack") || pc.anim->IsTriggerSet("CrashBack"));
     EXPECT_EQ(sounds->Count("Pot"), 3);
     EXPECT_EQ(sounds->Count("GameOver"), 2);  // the run's end, then the end of the run on the HUD
+    EXPECT_EQ(pc.tally.deaths, 1);
+    EXPECT_EQ(pc.tally.causeOfDeath, "barrels");
+    EXPECT_EQ(GameController::Static->barrelsBroken, 3);
     const float z = pc.transform().position().z;
     Frames(30);
     EXPECT_EQ(pc.transform().position().z, z);
@@ -53,6 +56,8 @@ TEST_F(PlayerContactsTest, TwoTouchesThenOneMoreAfterFiveSecondsDoNotKill) {
     EXPECT_EQ(pc.CurrentState, PlayerStates::PlayerAlive);
     EXPECT_FALSE(Vex_IngameUiControl::isGameEnd);
     EXPECT_EQ(sounds->Count("Pot"), 3);
+    EXPECT_EQ(pc.tally.deaths, 0);
+    EXPECT_TRUE(pc.tally.causeOfDeath.empty());
 }
 
 TEST_F(PlayerContactsTest, ACrashMidPadJumpOnlyPlaysHitAndTheRunGoesOn) {
