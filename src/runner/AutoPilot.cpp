@@ -1,21 +1,58 @@
 #include "runner/AutoPilot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/GameController.h"
 #include "menus/MainMenuScreens.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/CharacterController.h"
 #include "runner/InputController.h"
 #include "runner/PlayerController.h"
 
 namespace lanehop {
 
-void AutoPilot::Start() {
-    nextAction_ = Time::time + startDelay;
+namespace {
+constexpr float kCapsuleRadius = 0.4f;
+constexpr float kJumpMargin = 0.12f;    // the top of a hurdle must stay this far under the jump's height
+constexpr float kLaneCrossTime = 0.3f;  // real seconds a lane change takes, with the key's delay
+constexpr float kInputFrames = 1.5f;    // frames between a key press and the runner acting on it
+
+float Now() {
+    return Time::unscaledTime;
 }
 
-void AutoPilot::Press(int keyCode) {
-    if (!input) return;
-    input->QueueKeyDown(keyCode);
-    heldKey_ = keyCode;
+bool Alive(const PlayerController& pc) {
+    return pc.CurrentState == PlayerStates::PlayerAlive || pc.CurrentState == PlayerStates::powerJump ||
+           pc.CurrentState == PlayerStates::fly;
+}
+
+float JumpSpeed(const PlayerController& pc) {
+    return pc.jumpSpeed + (PlayerController::powerJump ? pc.powerJumpSpeed : 0.0f);
+}
+
+// Forward units per second of game time: each step moves 10 * speed^2 * dt^2.
+float ForwardSpeed(const PlayerController& pc) {
+    return 10.0f * pc.speed * pc.speed * Time::fixedDeltaTime;
+}
+}  // namespace
+
+void AutoPilot::Start() {
+    playAt_ = Now() + startDelay;
+    delay_ = reactionDelay;
+}
+
+void AutoPilot::Update() {
+    ReleaseKeys();
+    if (!played_) {
+        if (Now() >= playAt_) PressPlay();
+        return;
+    }
+    const GameController* gc = GameController::Static;
+    const InputController* in = InputController::Static;
+    const PlayerController* pc = in ? in->playerScript.get() : nullptr;
+    if (!steer || !gc || !pc || gc->currentGameState != GameState::Playing) return;
+    Steer(*pc);
 }
 
 void AutoPilot::PressPlay() {
@@ -23,41 +60,219 @@ void AutoPilot::PressPlay() {
     if (MainMenuScreens* menu = MainMenuScreens::main) menu->OnButtunClick("PlayButton");
 }
 
-void AutoPilot::Update() {
-    // A key goes down in one frame and up in the next, like a quick tap.
-    if (heldKey_ && input) {
-        input->QueueKeyUp(heldKey_);
-        heldKey_ = 0;
-    }
-    if (Time::time < nextAction_) return;
-    nextAction_ = Time::time + Random::Range(minGap, maxGap);
-    if (!played_) {
-        PressPlay();
+void AutoPilot::Steer(const PlayerController& pc) {
+    if (!Alive(pc)) {
+        stored_ = 0;  // after a crash or a revival the old looks are of another track
         return;
     }
-    const GameController* gc = GameController::Static;
-    if (steer && gc && gc->currentGameState == GameState::Playing) Act();
+    Look(pc);
+    if (!Recall() || Now() < nextPress_) return;
+    Decide(Observe(pc));
 }
 
-void AutoPilot::Act() {
-    const InputController* in = InputController::Static;
-    const PlayerController* pc = in ? in->playerScript.get() : nullptr;
-    if (!pc) return;
-    const int lane = static_cast<int>(pc->currentLane);
-    switch (Random::Range(0, 4)) {
-        case 0:
-            Press(ToInt(lane > 0 ? KeyCode::LeftArrow : KeyCode::RightArrow));
-            break;
-        case 1:
-            Press(ToInt(lane < 2 ? KeyCode::RightArrow : KeyCode::LeftArrow));
-            break;
-        case 2:
-            Press(ToInt(KeyCode::Space));
-            break;
-        default:
-            Press(ToInt(KeyCode::DownArrow));
-            break;
+void AutoPilot::Look(const PlayerController& pc) {
+    const Vector3 p = pc.transform().position();
+    // In a jump the eyes stay on the ground it left, so a bar ahead still reads as a bar.
+    const CharacterController* cc = pc.controller.get();
+    if ((cc && cc->isGrounded()) || pc.CurrentState == PlayerStates::fly || stored_ == 0) {
+        feetY_ = p.y + pc.StandingPosition.y - pc.StandingHeight * 0.5f;
     }
+    const Vector3 feet(p.x, feetY_, p.z);
+    const float v = JumpSpeed(pc);
+    const float clearance = v * v / (2.0f * std::max(pc.gravity, 1.0f)) - kJumpMargin;
+    newest_ = (newest_ + 1) % kHistory;
+    stored_ = std::min(stored_ + 1, kHistory);
+    TrackSense::View& view = history_[newest_];
+    sense_.Read(pc.LanesPositions, feet, clearance, view);
+    view.time = Now();
+}
+
+// The newest look that is at least the reaction time old.
+bool AutoPilot::Recall() {
+    const float seen = Now() - delay_;
+    for (int i = 0; i < stored_; ++i) {
+        const TrackSense::View& v = history_[(newest_ - i + kHistory) % kHistory];
+        if (v.time <= seen) {
+            recalled_ = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+AutoPilot::Self AutoPilot::Observe(const PlayerController& pc) const {
+    Self me;
+    me.pc = &pc;
+    const Vector3 p = pc.transform().position();
+    me.z = p.z;
+    me.lane = std::clamp(static_cast<int>(pc.currentLane), 0, TrackSense::kLanes - 1);
+    me.speed = std::max(ForwardSpeed(pc) * Time::timeScale, 1.0f);
+    const CharacterController* cc = pc.controller.get();
+    me.grounded = (cc && cc->isGrounded()) || pc.CurrentState == PlayerStates::fly;
+    const Animator* anim = pc.anim.get();
+    me.running = me.grounded && anim && anim->GetCurrentAnimatorStateInfo(0).fullPathHash == pc.runState;
+    me.centred = std::abs(p.x - pc.LanesPositions[me.lane]) < 0.4f;
+    if (const GameController* gc = GameController::Static) me.projectiles = gc->TotalProjectileCount;
+    return me;
+}
+
+// Staying alive first, then what earns: dodge, jump, roll, throw, collect.
+void AutoPilot::Decide(const Self& me) {
+    if (TryDodge(me) || TryJump(me) || TryRoll(me) || TryThrow(me)) return;
+    TryPickup(me);
+}
+
+// Units of free running in the lane before something only a lane change gets round; barrels and
+// pots count too when there is nothing left to throw at them.
+float AutoPilot::BlockedAhead(const TrackSense::Lane& lane, const Self& me) const {
+    const TrackSense::Obstacle* o = lane.First(me.z - kCapsuleRadius, TrackSense::Threat::Dodge);
+    float block = o ? o->minZ : TrackSense::kNone;
+    if (me.projectiles <= 0) block = std::min(block, lane.breakableMin);
+    return block - me.z;
+}
+
+// Something stands right beside the runner in that lane: the side probe would refuse the change.
+bool AutoPilot::Beside(const TrackSense::Lane& lane, const Self& me) const {
+    const TrackSense::Obstacle* o = lane.First(me.z - 1.0f);
+    return o && o->minZ < me.z + 1.0f;
+}
+
+// The lanes on the way to target are passable now, and target stays free for needed units.
+bool AutoPilot::CanEnter(int target, float needed, const Self& me) const {
+    const int dir = target > me.lane ? 1 : -1;
+    const float crossing = me.speed * kLaneCrossTime + 1.0f;
+    for (int k = me.lane + dir; k != target + dir; k += dir) {
+        const TrackSense::Lane& lane = recalled_.lanes[k];
+        if (Beside(lane, me) ||
+            BlockedAhead(lane, me) <= crossing * static_cast<float>(std::abs(k - me.lane))) {
+            return false;
+        }
+        const TrackSense::Obstacle* o = lane.First(me.z - 1.0f);
+        if (o && o->minZ - me.z < crossing) return false;
+    }
+    return BlockedAhead(recalled_.lanes[target], me) > needed;
+}
+
+bool AutoPilot::ChangeLaneToward(int target, const Self& me) {
+    if (target == me.lane) return false;
+    if (!Press(ToInt(target < me.lane ? KeyCode::LeftArrow : KeyCode::RightArrow))) return false;
+    lastLaneChange_ = Now();
+    return true;
+}
+
+bool AutoPilot::TryDodge(const Self& me) {
+    const TrackSense::Lane& here = recalled_.lanes[me.lane];
+    const float ahead = BlockedAhead(here, me);
+    const TrackSense::Obstacle* block = here.First(me.z - kCapsuleRadius, TrackSense::Threat::Dodge);
+    const bool car = block && block->moves && ahead == block->minZ - me.z;
+    const float horizon = me.speed * (dodgeTime + timing_) * (car ? 1.5f : 1.0f);
+    if (!(ahead < horizon)) return false;
+    int best = -1;
+    float bestScore = -TrackSense::kNone;
+    for (int target = 0; target < TrackSense::kLanes; ++target) {
+        if (target == me.lane || !CanEnter(target, ahead + 3.0f, me)) continue;
+        const TrackSense::Lane& lane = recalled_.lanes[target];
+        const float free = std::min(BlockedAhead(lane, me), sense_.lookAhead);
+        const float score = free - 2.0f * static_cast<float>(std::abs(target - me.lane)) +
+                            (lane.pickupMin - me.z < pickupRange ? 1.0f : 0.0f);
+        if (score > bestScore) {
+            bestScore = score;
+            best = target;
+        }
+    }
+    return best >= 0 && ChangeLaneToward(best, me);
+}
+
+// Jumps so that the top of the jump comes over the middle of the hurdle.
+bool AutoPilot::TryJump(const Self& me) {
+    const TrackSense::Obstacle* o = recalled_.lanes[me.lane].First(me.z);
+    if (!o || o->kind != TrackSense::Threat::Jump || Same(o->minZ, jumpedAt_)) return false;
+    const float rise = JumpSpeed(*me.pc) / std::max(me.pc->gravity, 1.0f) / std::max(Time::timeScale, 0.01f);
+    const float lead = me.speed * (rise + kInputFrames * Time::unscaledDeltaTime + timing_);
+    const float middle = (o->minZ + o->maxZ) * 0.5f - me.z;
+    if (middle > lead || !me.running) return false;
+    if (!Press(ToInt(KeyCode::Space))) return false;
+    jumpedAt_ = o->minZ;
+    return true;
+}
+
+bool AutoPilot::TryRoll(const Self& me) {
+    const TrackSense::Obstacle* o = recalled_.lanes[me.lane].First(me.z);
+    if (!o || o->kind != TrackSense::Threat::Roll || Same(o->minZ, rolledAt_)) return false;
+    if (o->minZ - me.z > me.speed * (rollTime + timing_)) return false;
+    if (!Press(ToInt(KeyCode::DownArrow))) return false;
+    rolledAt_ = o->minZ;
+    return true;
+}
+
+// A throw is a tap on the throw control, which calls the same handler a player's tap does.
+bool AutoPilot::TryThrow(const Self& me) {
+    const TrackSense::Lane& here = recalled_.lanes[me.lane];
+    const float ahead = here.breakableMin - me.z;
+    if (me.projectiles <= 0 || !me.centred || ahead < 2.0f || ahead > throwRange ||
+        Same(here.breakableMin, shotAt_)) {
+        return false;
+    }
+    InputController* in = InputController::Static;
+    if (!in) return false;
+    in->ThrowShuriken();
+    shotAt_ = here.breakableMin;
+    ++presses_;
+    AfterPress();
+    return true;
+}
+
+// Moves one lane over for a pickup when the way there and beyond it is clear.
+bool AutoPilot::TryPickup(const Self& me) {
+    if (Now() - lastLaneChange_ < laneSettle) return false;
+    const float mine = recalled_.lanes[me.lane].pickupMin - me.z;
+    int best = -1;
+    float nearest = std::min(mine, pickupRange);
+    for (int target : {me.lane - 1, me.lane + 1}) {
+        if (target < 0 || target >= TrackSense::kLanes) continue;
+        const TrackSense::Lane& lane = recalled_.lanes[target];
+        const float at = lane.pickupMin - me.z;
+        if (at < 2.0f || at >= nearest) continue;
+        const TrackSense::Obstacle* o = lane.First(me.z - 1.0f);
+        if (o && o->minZ - me.z < at + 4.0f) continue;
+        if (!CanEnter(target, at + 8.0f, me)) continue;
+        nearest = at;
+        best = target;
+    }
+    return best >= 0 && ChangeLaneToward(best, me);
+}
+
+bool AutoPilot::Press(int keyCode) {
+    if (!input) return false;
+    HeldKey* slot = nullptr;
+    for (HeldKey& k : held_) {
+        if (k.code == keyCode) return false;  // still down from the last press
+        if (!slot && k.code == 0) slot = &k;
+    }
+    if (!slot) return false;
+    input->QueueKeyDown(keyCode);
+    *slot = HeldKey{keyCode, Now() + keyHold};
+    ++presses_;
+    AfterPress();
+    return true;
+}
+
+void AutoPilot::ReleaseKeys() {
+    for (HeldKey& k : held_) {
+        if (k.code == 0 || Now() < k.releaseAt) continue;
+        if (input) input->QueueKeyUp(k.code);
+        k.code = 0;
+    }
+}
+
+void AutoPilot::AfterPress() {
+    nextPress_ = Now() + pressGap;
+    delay_ = reactionDelay + Jitter(reactionJitter);
+    timing_ = Jitter(timingError);
+}
+
+float AutoPilot::Jitter(float range) const {
+    return range > 0.0f ? Random::Range(-range, range) : 0.0f;
 }
 
 }  // namespace lanehop

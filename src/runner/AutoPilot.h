@@ -1,12 +1,19 @@
-// AutoPilot: a built-in player for demos and soak runs. It presses Play, then steers the runner
-// through the real input path (queued key presses) at a steady, slightly random pace.
+// AutoPilot: a built-in player for demos and soak runs. It presses Play, then plays like a person
+// would: it watches the lanes ahead (TrackSense's rays), acts on what it saw a reaction time ago,
+// and presses the same keys a player presses, held for a moment. It dodges full blockers, trains and
+// cars, jumps low hurdles, rolls under high bars, throws at barrels and pots, and picks up coins and
+// power-ups in a safe neighbouring lane. Its timing is slightly off, so at top speed it sometimes dies.
 #pragma once
 
+#include <array>
+
 #include "platform/engine/Component.h"
+#include "runner/TrackSense.h"
 
 namespace lanehop {
 
 class InputSystem;
+class PlayerController;
 
 class AutoPilot : public Component {
 public:
@@ -15,20 +22,90 @@ public:
 
     bool steer = true;  // false: only press Play
     float startDelay = 0.5f;
-    float minGap = 0.6f;
-    float maxGap = 1.5f;
+
+    // Human limits, in real seconds: it acts on what it saw reactionDelay ago (give or take
+    // reactionJitter, drawn anew after every press), and misjudges jumps and rolls by up to timingError.
+    float reactionDelay = 0.2f;
+    float reactionJitter = 0.05f;
+    float timingError = 0.05f;
+    float keyHold = 0.08f;      // how long a key stays down
+    float pressGap = 0.12f;     // the quickest one press follows another
+    float dodgeTime = 0.8f;     // how long before a blocker it starts to leave the lane
+    float rollTime = 0.3f;      // how long before a bar it rolls
+    float laneSettle = 0.4f;    // the least time between lane changes made only for pickups
+    float throwRange = 24.0f;   // units: barrels and pots nearer than this get a projectile
+    float pickupRange = 16.0f;  // units: pickups nearer than this are worth a lane change
 
     void Start() override;
     void Update() override;
 
-private:
-    void PressPlay();
-    void Act();
-    void Press(int keyCode);
+    // What the pilot acted on in its last decision (for tests and the debugger).
+    const TrackSense::View& recalled() const { return recalled_; }
+    int presses() const { return presses_; }
 
-    float nextAction_ = 0.0f;
-    int heldKey_ = 0;
+private:
+    static constexpr int kHistory = 128;  // over a second of looks at any frame rate we run
+    static constexpr int kMaxHeld = 4;
+
+    struct HeldKey {
+        int code = 0;
+        float releaseAt = 0.0f;
+    };
+
+    // What the pilot knows of its own runner when it decides.
+    struct Self {
+        const PlayerController* pc = nullptr;
+        float z = 0.0f;
+        int lane = 1;
+        float speed = 20.0f;  // units per real second
+        bool grounded = false;
+        bool running = false;  // on the ground in the run pose: a jump would go now
+        bool centred = false;  // near the middle of its lane
+        int projectiles = 0;
+    };
+
+    void PressPlay();
+    void Steer(const PlayerController& pc);
+    void Look(const PlayerController& pc);
+    bool Recall();
+    Self Observe(const PlayerController& pc) const;
+    void Decide(const Self& me);
+
+    bool TryDodge(const Self& me);
+    bool TryJump(const Self& me);
+    bool TryRoll(const Self& me);
+    bool TryThrow(const Self& me);
+    bool TryPickup(const Self& me);
+
+    float BlockedAhead(const TrackSense::Lane& lane, const Self& me) const;
+    bool Beside(const TrackSense::Lane& lane, const Self& me) const;
+    bool CanEnter(int target, float needed, const Self& me) const;
+    bool ChangeLaneToward(int target, const Self& me);
+
+    bool Press(int keyCode);
+    void ReleaseKeys();
+    void AfterPress();
+    float Jitter(float range) const;
+    static bool Same(float a, float b) { return a - b < 0.5f && b - a < 0.5f; }
+
+    TrackSense sense_;
+    std::array<TrackSense::View, kHistory> history_{};
+    int newest_ = -1;
+    int stored_ = 0;
+    TrackSense::View recalled_{};
+    std::array<HeldKey, kMaxHeld> held_{};
+
+    float feetY_ = 0.0f;  // height of the ground the runner last stood on
+    float delay_ = 0.2f;
+    float timing_ = 0.0f;  // this decision's misjudgement, in real seconds
+    float nextPress_ = 0.0f;
+    float lastLaneChange_ = -1.0e9f;
+    float jumpedAt_ = TrackSense::kNone;  // world z of the obstacle last jumped, rolled or shot at
+    float rolledAt_ = TrackSense::kNone;
+    float shotAt_ = TrackSense::kNone;
+    float playAt_ = 0.0f;
     bool played_ = false;
+    int presses_ = 0;
 };
 
 }  // namespace lanehop

@@ -1,0 +1,248 @@
+// The built-in player in the real game scene: hand-built obstacles and pickups in front of the
+// runner, tagged and named as the track's are, and what the pilot does about them.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/physics/BoxCollider.h"
+#include "runner/AutoPilot.h"
+#include "support/GameSceneFixture.h"
+
+namespace lanehop::test {
+namespace {
+
+constexpr float kLaneX[3] = {-2.5f, 0.0f, 2.5f};
+
+// One hand-built box: lane index, distance ahead of the runner, centre height and size.
+struct Thing {
+    const char* name;
+    const char* tag;
+    int lane;
+    float ahead;
+    float y;
+    Vector3 size;
+    bool trigger = false;
+};
+
+Thing Blocker(int lane, float ahead) {
+    return {"Pf_Blocker", "Obstacle", lane, ahead, 1.25f, Vector3(2.0f, 2.5f, 0.5f)};
+}
+Thing Hurdle(int lane, float ahead) {
+    return {"Pf_Hurdle", "Obstacle", lane, ahead, 0.4f, Vector3(2.0f, 0.8f, 0.3f)};
+}
+Thing Bar(int lane, float ahead) {
+    return {"Pf_HighBar", "Obstacle", lane, ahead, 2.0f, Vector3(2.0f, 1.4f, 0.3f)};
+}
+Thing Train(int lane, float ahead) {
+    return {"Pf_Train", "Obstacle", lane, ahead, 1.5f, Vector3(2.0f, 3.0f, 10.0f)};
+}
+Thing Car(int lane, float ahead) {
+    return {"Pf_Car", "MoveCar", lane, ahead, 0.75f, Vector3(1.8f, 1.5f, 3.5f)};
+}
+Thing Barrel(int lane, float ahead) {
+    return {"Barrel", "Barrel", lane, ahead, 0.6f, Vector3(1.0f, 1.2f, 1.0f), true};
+}
+Thing Coin(int lane, float ahead) {
+    return {"Coin", "Coin", lane, ahead, 1.0f, Vector3(1.0f, 1.0f, 0.3f), true};
+}
+
+class AutoPilotTest : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        AutoPilot::input = &input;
+    }
+    void TearDown() override {
+        AutoPilot::input = nullptr;
+        GameSceneFixture::TearDown();
+    }
+
+    // Loads the scene, lets a pilot press Play and waits until the runner runs in the middle lane.
+    PlayerController& Running(float reactionDelay = 0.2f, int chapter = 0) {
+        GameData::CurrentScenePlayer = chapter;
+        placed.clear();
+        SceneManager::LoadImmediately(GameSceneContent::kSceneName);
+        Frames(1);
+        pilot = &GameObject::Create("AutoPilot")->AddComponent<AutoPilot>();
+        pilot->startDelay = 0.0f;
+        pilot->reactionDelay = reactionDelay;
+        // Steady hands for the single cases; the soak puts the pilot's own misjudgement back.
+        humanJitter = pilot->reactionJitter;
+        humanTiming = pilot->timingError;
+        pilot->reactionJitter = 0.0f;
+        pilot->timingError = 0.0f;
+        Frames(2);
+        WaitUntilPlaying();
+        PlayerController* pc =
+            InputController::Static ? InputController::Static->playerScript.get() : nullptr;
+        EXPECT_NE(pc, nullptr);
+        for (int i = 0; i < 60 && pc->CurrentState != PlayerStates::PlayerAlive; ++i) {
+            if (isolate) ClearTrack();
+            Frames(1);
+        }
+        if (isolate) ClearTrack();
+        return *pc;
+    }
+
+    GameObject& Place(const Thing& t, const PlayerController& pc) {
+        GameObject* go = GameObject::Create(t.name);
+        go->tag = t.tag;
+        go->transform().SetPosition(Vector3(kLaneX[t.lane], t.y, pc.transform().position().z + t.ahead));
+        auto& box = go->AddComponent<BoxCollider>();
+        box.isTrigger = t.trigger;
+        box.setSize(t.size);
+        placed.push_back(go);
+        return *go;
+    }
+    // Takes away whatever the track itself put in the runner's way, so only the hand-built course counts.
+    void ClearTrack() {
+        std::vector<BoxCollider*> boxes;
+        FindObjectsOfType(boxes);
+        for (BoxCollider* b : boxes) {
+            if (std::find(placed.begin(), placed.end(), &b->gameObject()) != placed.end()) continue;
+            if (TrackSense::IsObstacle(*b) || TrackSense::IsPickup(*b) || TrackSense::IsBreakable(*b)) {
+                Object::Destroy(&b->gameObject());
+            }
+        }
+    }
+    // Runs until the runner is past z or dead; false when it died.
+    bool RunPast(const PlayerController& pc, float z, int maxFrames = 300) {
+        for (int i = 0; i < maxFrames && pc.transform().position().z < z; ++i) {
+            if (pc.CurrentState != PlayerStates::PlayerAlive) return false;
+            if (isolate) ClearTrack();
+            Frames(1);
+        }
+        return pc.CurrentState == PlayerStates::PlayerAlive && pc.transform().position().z >= z;
+    }
+    static bool Dead(const PlayerController& pc) {
+        return pc.CurrentState == PlayerStates::PlayerDead || pc.CurrentState == PlayerStates::Idle;
+    }
+    static int Lane(const PlayerController& pc) { return static_cast<int>(pc.currentLane); }
+
+    AutoPilot* pilot = nullptr;
+    float humanJitter = 0.0f;
+    float humanTiming = 0.0f;
+    std::vector<GameObject*> placed;
+    bool isolate = true;
+};
+
+struct Course {
+    const char* name;
+    std::vector<Thing> things;
+    std::vector<int> endLanes;  // lanes the runner may end in
+    int jumps = 0;
+    int rolls = 0;
+    int throws = 0;
+    int coins = 0;
+};
+
+std::ostream& operator<<(std::ostream& os, const Course& c) {
+    return os << c.name;
+}
+
+class AutoPilotCourseTest : public AutoPilotTest, public ::testing::WithParamInterface<Course> {};
+
+TEST_P(AutoPilotCourseTest, GetsPastAlive) {
+    const Course& c = GetParam();
+    PlayerController& pc = Running();
+    const int projectiles = GameController::Static->TotalProjectileCount;
+    const int coins = pc.Coin, jumps = pc.jumps, rolls = pc.rolls;
+    float end = 0.0f;
+    for (const Thing& t : c.things) {
+        Place(t, pc);
+        end = std::max(end, t.ahead + t.size.z);
+    }
+    const float z = pc.transform().position().z;
+    ASSERT_TRUE(RunPast(pc, z + end + 2.0f)) << "crashed at z " << pc.transform().position().z - z;
+    EXPECT_NE(std::find(c.endLanes.begin(), c.endLanes.end(), Lane(pc)), c.endLanes.end())
+        << "ended in lane " << Lane(pc);
+    EXPECT_EQ(pc.jumps - jumps, c.jumps);
+    EXPECT_EQ(pc.rolls - rolls, c.rolls);
+    EXPECT_EQ(projectiles - GameController::Static->TotalProjectileCount, c.throws);
+    EXPECT_EQ(pc.Coin - coins, c.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Courses, AutoPilotCourseTest,
+    ::testing::Values(Course{"BlockerAhead", {Blocker(1, 20.0f)}, {0, 2}},
+                      Course{"BlockerAndOneSideBlocked", {Blocker(1, 20.0f), Blocker(0, 22.0f)}, {2}},
+                      Course{"TwoLanesBlockedFromTheEdge", {Blocker(1, 25.0f), Blocker(2, 25.0f)}, {0}},
+                      Course{"Hurdle", {Hurdle(1, 20.0f)}, {1}, 1},
+                      Course{"HighBar", {Bar(1, 20.0f)}, {1}, 0, 1},
+                      Course{"HurdleThenBar", {Hurdle(1, 15.0f), Bar(1, 35.0f)}, {1}, 1, 1},
+                      Course{"Train", {Train(1, 20.0f)}, {0, 2}}, Course{"Car", {Car(1, 24.0f)}, {0, 2}},
+                      Course{"BarrelGetsAThrow", {Barrel(1, 18.0f)}, {1}, 0, 0, 1},
+                      Course{"CoinInAFreeNeighbouringLane", {Coin(0, 15.0f)}, {0}, 0, 0, 0, 1},
+                      Course{"CoinBehindABlockerIsLeft", {Coin(0, 15.0f), Blocker(0, 17.0f)}, {1}},
+                      Course{"NothingAheadMeansNoPresses", {}, {1}}),
+    [](const ::testing::TestParamInfo<Course>& info) { return std::string(info.param.name); });
+
+TEST_F(AutoPilotTest, ActsOnlyAfterItsReactionTime) {
+    // Close enough that the pilot wants to dodge at once, far enough to make it after 0.3 s.
+    for (float delay : {0.15f, 0.3f}) {
+        SCOPED_TRACE(delay);
+        PlayerController& pc = Running(delay);
+        const int presses = pilot->presses();
+        Place(Blocker(1, 14.0f), pc);
+        const double shown = Time::unscaledTimeAsDouble;
+        while (pilot->presses() == presses && Time::unscaledTimeAsDouble - shown < 1.0) {
+            ClearTrack();
+            Frames(1);
+        }
+        const double reacted = Time::unscaledTimeAsDouble - shown;
+        EXPECT_GE(reacted, delay);
+        EXPECT_LT(reacted, delay + 0.1);
+        Frames(1);
+        EXPECT_NE(Lane(pc), 1);
+        EXPECT_TRUE(RunPast(pc, pc.transform().position().z + 16.0f));
+    }
+}
+
+// The pilot reads the track by rays only: an object the rays cannot see is not dodged.
+TEST_F(AutoPilotTest, DoesNotSeeWhatRaysSkip) {
+    PlayerController& pc = Running();
+    GameObject& hidden = Place(Blocker(1, 20.0f), pc);
+    hidden.layer = 2;
+    for (int i = 0; i < 40; ++i) {
+        ClearTrack();
+        Frames(1);
+    }
+    EXPECT_EQ(pilot->presses(), 0);
+    EXPECT_EQ(Lane(pc), 1);
+}
+
+// The chapter's own track at top speed, until the first crash; returns the real seconds it lasted.
+class AutoPilotSoakTest : public AutoPilotTest {
+protected:
+    double Survive(int chapter, double limit) {
+        isolate = false;
+        PlayerController& pc = Running(0.2f, chapter);
+        pilot->reactionJitter = humanJitter;
+        pilot->timingError = humanTiming;
+        Time::timeScale = 1.4f;
+        const double start = Time::unscaledTimeAsDouble;
+        while (!Dead(pc) && Time::unscaledTimeAsDouble - start < limit) {
+            Frames(1);
+        }
+        return Time::unscaledTimeAsDouble - start;
+    }
+};
+
+// A good player, not a perfect one: over the four chapters it lasts minutes on average.
+TEST_F(AutoPilotSoakTest, LastsMinutesAtTopSpeed) {
+    constexpr int kRuns = 4;
+    constexpr double kLimit = 600.0;
+    double total = 0.0;
+    std::string lasted;
+    for (int chapter = 0; chapter < kRuns; ++chapter) {
+        Random::InitState(100 + chapter);
+        const double t = Survive(chapter, kLimit);
+        total += t;
+        lasted += std::to_string(static_cast<int>(t)) + " s ";
+        World::DestroyAll();
+    }
+    EXPECT_GT(total / kRuns, 180.0) << "lasted " << lasted;
+}
+
+}  // namespace
+}  // namespace lanehop::test
