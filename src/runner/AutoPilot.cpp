@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameController.h"
+#include "hud/Vex_IngameUiControl.h"
 #include "menus/MainMenuScreens.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/CharacterController.h"
@@ -48,11 +49,25 @@ void AutoPilot::Update() {
         if (Now() >= playAt_) PressPlay();
         return;
     }
+    if (PlayAgainWhenOver()) return;
     const GameController* gc = GameController::Static;
     const InputController* in = InputController::Static;
     const PlayerController* pc = in ? in->playerScript.get() : nullptr;
     if (!steer || !gc || !pc || gc->currentGameState != GameState::Playing) return;
     Steer(*pc);
+}
+
+// Once a run has ended it presses Space, as a player would, and the next run starts in the same
+// chapter. True while the end is on screen.
+bool AutoPilot::PlayAgainWhenOver() {
+    const Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
+    if (!steer || !hud || !hud->isShowGameEndMenu) {
+        endSeenAt_ = -1.0f;
+        return false;
+    }
+    if (endSeenAt_ < 0.0f) endSeenAt_ = Now();
+    if (Now() - endSeenAt_ >= playAgainDelay && Press(ToInt(KeyCode::Space))) endSeenAt_ = Now();
+    return true;
 }
 
 void AutoPilot::PressPlay() {

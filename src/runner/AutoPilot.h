@@ -22,6 +22,7 @@ public:
 
     bool steer = true;  // false: only press Play
     float startDelay = 0.5f;
+    float playAgainDelay = 1.0f;  // real seconds it looks at a run's end before playing again
 
     // Human limits, in real seconds: it acts on what it saw reactionDelay ago (give or take
     // reactionJitter, drawn anew after every press), and misjudges jumps and rolls by up to timingError.
@@ -65,6 +66,7 @@ private:
     };
 
     void PressPlay();
+    bool PlayAgainWhenOver();
     void Steer(const PlayerController& pc);
     void Look(const PlayerController& pc);
     bool Recall();
@@ -105,6 +107,7 @@ private:
     float shotAt_ = TrackSense::kNone;
     float playAt_ = 0.0f;
     bool played_ = false;
+    float endSeenAt_ = -1.0f;  // real time the run's end was first seen, -1 while a run goes on
     int presses_ = 0;
 };
 

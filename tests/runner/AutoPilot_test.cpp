@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/Vex_IngameUiControl.h"
 #include "platform/physics/BoxCollider.h"
 #include "runner/AutoPilot.h"
 #include "support/GameSceneFixture.h"
@@ -209,6 +210,27 @@ TEST_F(AutoPilotTest, DoesNotSeeWhatRaysSkip) {
     }
     EXPECT_EQ(pilot->presses(), 0);
     EXPECT_EQ(Lane(pc), 1);
+}
+
+// After a crash the pilot looks at the end for a moment, then presses Space as a player would.
+TEST_F(AutoPilotTest, PlaysAgainOnceTheRunHasEnded) {
+    PlayerController& pc = Running();
+    DontDestroyOnLoad(pilot->gameObject());
+    for (int lane = 0; lane < 3; ++lane) Place(Blocker(lane, 12.0f), pc);  // nowhere to go
+    MainMenuScreens* first = MainMenuScreens::main;
+    double endShown = -1.0;
+    bool nextRun = false;
+    for (int i = 0; i < 30 * 8 && !nextRun; ++i) {
+        Frames(1);
+        const Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
+        if (endShown < 0.0 && hud && hud->isShowGameEndMenu) endShown = Time::unscaledTimeAsDouble;
+        nextRun = MainMenuScreens::main && MainMenuScreens::main != first && GameController::Static &&
+                  GameController::Static->currentGameState != GameState::SelectPlayer;
+    }
+    ASSERT_GE(endShown, 0.0) << "the run ended";
+    EXPECT_TRUE(nextRun);
+    EXPECT_GE(Time::unscaledTimeAsDouble - endShown, pilot->playAgainDelay);
+    EXPECT_EQ(GameData::restartGameNum, 1);
 }
 
 // The chapter's own track at top speed, until the first crash; returns the real seconds it lasted.
