@@ -232,7 +232,8 @@ void AddFlags(CLI::App& app, Options& out, Typed& typed, bool& version) {
            "--chapter", typed.chapter,
            "Start a run in chapter C as the menu's Play does:\n0 city, 1 desert, 2 forest, 3 bike road")
         ->type_name("C");
-    app.add_flag("--autoplay", out.autoplay, "A built-in player presses Play and plays, and plays again after a crash");
+    app.add_flag("--autoplay", out.autoplay,
+                 "A built-in player presses Play and plays;\nafter a crash it plays again");
     app.add_option("--script", out.script, "Timed input, one event a line (see below)")->type_name("FILE");
     app.add_option("--screenshot", out.screenshot,
                    "Save one frame of the window as a PNG and go on\n(not with --headless)")
