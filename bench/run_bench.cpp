@@ -6,6 +6,7 @@
 #include "AllocationCounter.h"
 #include "content/Content.h"
 #include "content/GameSceneContent.h"
+#include "content/TrackContent.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "menus/MainMenuScreens.h"
@@ -36,6 +37,8 @@ void BM_RunningFrame(benchmark::State& state) {
     Screen::width = 1080;
     Screen::height = 1920;
     GameData::CurrentScenePlayer = 1;
+    // Nobody steers this run, so its blocks carry no obstacles: it measures the chain and the runner.
+    TrackContent::bareBlocks = true;
     SceneManager::LoadImmediately(GameSceneContent::kSceneName);
     GameLoop::RunFrame(1.0 / 30.0);
     MainMenuScreens::main->OnButtunClick("PlayButton");
@@ -61,6 +64,7 @@ void BM_RunningFrame(benchmark::State& state) {
     state.counters["block_frames"] = static_cast<double>(blockFrames);
     state.counters["live_objects"] = static_cast<double>(World::ObjectCount());
     World::DestroyAll();
+    TrackContent::bareBlocks = false;
     GameLoop::ClearSystems();
     PhysicsWorld::Uninstall();
     AnimatorSystem::Uninstall();

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "content/CameraRig.h"
+#include "content/ObstacleCatalogue.h"
+#include "content/PickupContent.h"
 #include "content/RunnerAnimator.h"
 #include "content/SoundBank.h"
 #include "content/TrackContent.h"
+#include "content/TrackFurnisher.h"
 #include "content/look/Animals.h"
 #include "content/look/ChapterLook.h"
 #include "content/look/ChaserLook.h"
@@ -31,7 +34,9 @@
 #include "runner/PlayerObstacleCheck.h"
 #include "runner/ProgressBar.h"
 #include "runner/camTargetMovement.h"
+#include "track/ObjectContainer.h"
 #include "track/ObstacleGenerator.h"
+#include "track/curverSetter.h"
 
 namespace lanehop {
 
@@ -219,10 +224,21 @@ void BuildRunController() {
     for (int c = 0; c < TrackContent::kChapters; ++c) {
         Resources::LoadAll(std::string("Blocks/") + TrackContent::Chapter(c).world, *lists[c]);
     }
+    PickupContent::Fill(gc);
     auto& gen = go->AddComponent<ObstacleGenerator>();
-    gen.DistanceBetweenObstacles = 40.0f;
+    gen.floderName = TrackFurnisher::kBikeFolder;
+    // Groups follow on without a gap, so their rows keep the blocks' spacing.
+    gen.DistanceBetweenObstacles = BlockLayouts::kBikeGroupLength;
     gen.FirstDistance = 60.0f;
     gen.SecondStartDistance = 80.0f;
+}
+
+// The catalogue every obstacle group draws from, with the lanes of the runner.
+void BuildCatalogue() {
+    auto& catalogue = GameObject::Create("ObjectContainer")->AddComponent<ObjectContainer>();
+    ObstacleCatalogue::Load(catalogue.AllObjects);
+    catalogue.lanePositions =
+        Vector3(TrackFurnisher::LaneX(0), TrackFurnisher::LaneX(1), TrackFurnisher::LaneX(2));
 }
 
 void BuildMenu(GameObject* hud, GameObject* players[4]) {
@@ -232,6 +248,7 @@ void BuildMenu(GameObject* hud, GameObject* players[4]) {
     menu.HudMenuParent = hud;
     for (int i = 0; i < 4; ++i) menu.ScenePlayers[static_cast<std::size_t>(i)] = players[i];
     GameObject* curve = GameObject::Create("CurvedController");
+    curve->AddComponent<curverSetter>();
     curve->SetActive(false);
     menu.CurvedController = curve;
     go->AddComponent<TotalCoins>();
@@ -244,6 +261,7 @@ void GameSceneContent::Build() {
                                GameData::CurrentScenePlayer < TrackContent::kChapters
                            ? GameData::CurrentScenePlayer
                            : 0);
+    BuildCatalogue();
     BuildRunController();
     BuildCamera();
     GameObject::Create("InputController")->AddComponent<InputController>();

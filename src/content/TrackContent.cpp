@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "content/BlockLayouts.h"
+#include "content/ObstacleCatalogue.h"
+#include "content/PickupContent.h"
+#include "content/TrackFurnisher.h"
 #include "content/look/Scenery.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -32,6 +36,10 @@ void BuildBlock(GameObject& root, int chapter, int number, float length) {
     root.tag = "Way";
     AddGround(root, 0.0f, length);
     Scenery::DecorateBlock(root, chapter, number, length);
+    // The bike road's blocks stay bare: its obstacle groups come from the spawner.
+    if (!TrackContent::bareBlocks && chapter < 3) {
+        TrackFurnisher::Furnish(root, BlockLayouts::Block(chapter, number, length));
+    }
     root.AddComponent<groundDestroyer>();
 }
 
@@ -47,7 +55,18 @@ void BuildStartArea(GameObject& root, int chapter) {
     const ChapterTrack& t = kTracks[chapter];
     // Placed at the chapter's start offset: local z 0 is startAreaBegin.
     AddGround(root, -kStartAreaBack, t.startAreaEnd - t.startAreaBegin);
-    Scenery::DecorateStartArea(root, chapter, -kStartAreaBack, t.startAreaEnd - t.startAreaBegin);
+    const float length = t.startAreaEnd - t.startAreaBegin;
+    Scenery::DecorateStartArea(root, chapter, -kStartAreaBack, length);
+    if (!TrackContent::bareBlocks && chapter < 3) {
+        const BlockLayout layout = BlockLayouts::StartArea(chapter, length);
+        TrackFurnisher::Furnish(TrackFurnisher::TurnedFrame(root, length), layout);
+        if (layout.gift.lane >= 0) {
+            // Placed on the unturned start area itself, so it faces the runner; its lanes run mirrored.
+            constexpr int kGiftByChapter[3] = {0, 2, 1};  // magnet, shoes, multiplier
+            const Vector3 at{-TrackFurnisher::LaneX(layout.gift.lane), 0.0f, layout.gift.d};
+            PickupContent::AddPowerUp(root, kGiftByChapter[chapter], at);
+        }
+    }
 }
 }  // namespace
 
@@ -68,6 +87,9 @@ std::string TrackContent::StartAreaPath(int chapter) {
 }
 
 void TrackContent::Register() {
+    ObstacleCatalogue::Register();
+    PickupContent::Register();
+    TrackFurnisher::RegisterBikeGroups();
     for (int c = 0; c < kChapters; ++c) {
         const float length = kTracks[c].blockLength;
         for (int n = 1; n <= kTracks[c].blockCount; ++n) {

@@ -27,8 +27,13 @@ public:
     static std::string BlockPath(int chapter, int number);
     static std::string StartAreaPath(int chapter);
 
-    // Registers every block, pool set-up ("Block/World1" ...) and start area template.
+    // Registers every block, pool set-up ("Block/World1" ...) and start area template, the obstacle
+    // catalogue, the pickups and the bike road's obstacle groups.
     static void Register();
+
+    // Blocks, start areas and bike road groups built from now on carry only ground and scenery: for
+    // checks of the block chain and the runner's motion that must not meet obstacles.
+    static inline bool bareBlocks = false;
 };
 
 }  // namespace lanehop

@@ -1,4 +1,5 @@
 // Every scene of the game runs headless on the null renderer: it draws, and culls what it should.
+#include "content/TrackContent.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/null/NullRenderBackend.h"
@@ -11,6 +12,8 @@ class AllScenesTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
+        // The runs below go on for seconds without anyone dodging: the blocks carry no obstacles.
+        TrackContent::bareBlocks = true;
         render = std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>());
         GameLoop::AddSystem(render.get());
     }
@@ -19,6 +22,7 @@ protected:
         World::DestroyAll();
         render.reset();
         GameSceneFixture::TearDown();
+        TrackContent::bareBlocks = false;
     }
     std::unique_ptr<RenderSystem> render;
 };
@@ -42,6 +46,22 @@ TEST_F(AllScenesTest, EveryChapterRunsAndDrawsWithinItsBudget) {
         EXPECT_GT(stats.drawCalls, 0) << chapter;
         EXPECT_LE(stats.drawCallsMax, 150) << chapter;
         EXPECT_GT(pc->transform().position().z, 100.0f * chapter + 150.0f) << chapter;
+    }
+}
+
+// With the track's obstacles, coins and pickups in view the frame stays within the same budget.
+TEST_F(AllScenesTest, EveryChapterWithItsTrackContentDrawsWithinItsBudget) {
+    for (int chapter = 0; chapter < 4; ++chapter) {
+        TearDown();
+        SetUp();
+        TrackContent::bareBlocks = false;
+        PlayerController* pc = StartRun(chapter);
+        ASSERT_NE(pc, nullptr) << chapter;
+        WaitUntilPlaying();
+        Frames(120);
+        const RenderStats& stats = render->stats();
+        EXPECT_GT(stats.drawCalls, 0) << chapter;
+        EXPECT_LE(stats.drawCallsMax, 150) << chapter;
     }
 }
 

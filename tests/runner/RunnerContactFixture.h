@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/TrackContent.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "platform/audio/null/NullAudioBackend.h"
 #include "platform/physics/BoxCollider.h"
@@ -34,6 +35,8 @@ protected:
     static inline const Vector3 kWallBox{1.5f, 4.0f, 0.5f};
 
     void SetUp() override {
+        // The runner meets only the boxes a test puts in its way, not the track's own content.
+        TrackContent::bareBlocks = true;
         GameSceneFixture::SetUp();
         coinControl::isONMagetPower = false;
         auto recorder = std::make_unique<RecordingAudio>();
@@ -46,6 +49,7 @@ protected:
         sounds = nullptr;
         coinControl::isONMagetPower = false;
         Vex_IngameUiControl::isGameEnd = false;
+        TrackContent::bareBlocks = false;
     }
 
     // A run in the chapter with the runner running and the HUD up; the sound record starts empty.

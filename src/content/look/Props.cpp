@@ -206,6 +206,19 @@ void Props::Build(PropKind kind, GameObject& root) {
     }
 }
 
+void Props::BuildOnRoot(PropKind kind, GameObject& root) {
+    Build(kind, root);
+    for (std::size_t i = 0; i < root.childObjectCount(); ++i) {
+        GameObject& child = root.childObject(i);
+        const MeshRenderer* model = child.name == "Model" ? child.GetComponent<MeshRenderer>() : nullptr;
+        if (!model) continue;
+        MeshRenderer& own = root.AddComponent<MeshRenderer>(model->mesh, model->materials.front());
+        own.tint = model->tint;
+        child.SetActive(false);
+        return;
+    }
+}
+
 void Props::BuildPickup(PropKind kind, GameObject& root) {
     switch (kind) {
         case PropKind::Coin:

@@ -38,6 +38,9 @@ public:
 
     // Visuals only: renderers on child objects (debris: one child per chunk, so they can fly apart).
     static void Build(PropKind kind, GameObject& root);
+    // As Build, but the main model is drawn by a renderer on root itself, so components on root get
+    // told when the prop enters and leaves the view (moving props, coins, the thrown projectile).
+    static void BuildOnRoot(PropKind kind, GameObject& root);
     // The collider box: width (x), height (y), length (z).
     static Vector3 Size(PropKind kind);
     // The collider box's centre relative to the origin. Most props stand on the road (centre at half
