@@ -57,6 +57,16 @@ void AutoPilot::Update() {
     Steer(*pc);
 }
 
+// The next run lays the same track from z 0 again: what was jumped, rolled under or shot at in this one
+// says nothing about the next.
+void AutoPilot::ForgetRun() {
+    stored_ = 0;
+    jumpedAt_ = TrackSense::kNone;
+    rolledAt_ = TrackSense::kNone;
+    shotAt_ = TrackSense::kNone;
+    lastLaneChange_ = -1.0e9f;
+}
+
 // Once a run has ended it presses Space, as a player would, and the next run starts in the same
 // chapter. True while the end is on screen.
 bool AutoPilot::PlayAgainWhenOver() {
@@ -65,7 +75,10 @@ bool AutoPilot::PlayAgainWhenOver() {
         endSeenAt_ = -1.0f;
         return false;
     }
-    if (endSeenAt_ < 0.0f) endSeenAt_ = Now();
+    if (endSeenAt_ < 0.0f) {
+        endSeenAt_ = Now();
+        ForgetRun();
+    }
     if (Now() - endSeenAt_ >= playAgainDelay && Press(ToInt(KeyCode::Space))) endSeenAt_ = Now();
     return true;
 }

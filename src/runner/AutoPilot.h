@@ -67,6 +67,7 @@ private:
 
     void PressPlay();
     bool PlayAgainWhenOver();
+    void ForgetRun();
     void Steer(const PlayerController& pc);
     void Look(const PlayerController& pc);
     bool Recall();

@@ -233,6 +233,40 @@ TEST_F(AutoPilotTest, PlaysAgainOnceTheRunHasEnded) {
     EXPECT_EQ(GameData::restartGameNum, 1);
 }
 
+// Every run lays its track from z 0 again, so a bar the pilot rolled under in the last run may stand at
+// the very same place in this one: it must be rolled under again.
+TEST_F(AutoPilotTest, TheNextRunIsPlayedAfreshWhereTheLastOneWent) {
+    PlayerController& first = Running();
+    DontDestroyOnLoad(pilot->gameObject());
+    const float barZ = first.transform().position().z + 20.0f;
+    GameObject& bar = Place(Bar(1, 20.0f), first);
+    ASSERT_TRUE(RunPast(first, barZ + 2.0f));
+    ASSERT_EQ(first.rolls, 1);
+    Object::Destroy(&bar);
+    for (int lane = 0; lane < 3; ++lane) Place(Blocker(lane, 12.0f), first);
+    MainMenuScreens* menu = MainMenuScreens::main;
+    for (int i = 0; i < 30 * 8 && MainMenuScreens::main == menu; ++i) Frames(1);
+    ASSERT_NE(MainMenuScreens::main, menu) << "the pilot played again";
+    placed.clear();
+    const auto playing = [] {
+        return GameController::Static && GameController::Static->currentGameState == GameState::Playing;
+    };
+    for (int i = 0; i < 30 * 5 && !playing(); ++i) Frames(1);
+    ASSERT_TRUE(playing());
+    PlayerController* next = InputController::Static->playerScript.get();
+    ASSERT_NE(next, nullptr);
+    for (int i = 0; i < 60 && next->CurrentState != PlayerStates::PlayerAlive; ++i) Frames(1);
+    ClearTrack();
+    GameObject* again = GameObject::Create("Pf_HighBar");
+    again->tag = "Obstacle";
+    again->transform().SetPosition(Vector3(kLaneX[1], 2.0f, barZ));
+    again->AddComponent<BoxCollider>().setSize(Vector3(2.0f, 1.4f, 0.3f));
+    placed.push_back(again);
+    ASSERT_LT(next->transform().position().z, barZ - 12.0f);
+    EXPECT_TRUE(RunPast(*next, barZ + 2.0f, 600));
+    EXPECT_EQ(next->rolls, 1);
+}
+
 // The chapter's own track at top speed, until the first crash; returns the real seconds it lasted.
 class AutoPilotSoakTest : public AutoPilotTest {
 protected:
