@@ -1,7 +1,10 @@
-// A steady headless frame of a running chapter-2 (desert, index 1) run at the top time scale 1.4,
-// with every engine system in. Frames that make a world block may allocate (a template is built);
-// the others must not.
+// Steady headless frames of running runs at the top time scale 1.4, with every engine system in:
+// the desert (index 1) on bare blocks, and the bike road with all its content, played. Frames that
+// make a world block may allocate (a template is built); the others must not.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "AllocationCounter.h"
 #include "content/Content.h"
@@ -18,6 +21,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/null/NullRenderBackend.h"
+#include "runner/AutoPilot.h"
 
 namespace lanehop {
 namespace {
@@ -70,6 +74,76 @@ void BM_RunningFrame(benchmark::State& state) {
     AnimatorSystem::Uninstall();
 }
 BENCHMARK(BM_RunningFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// The bike road (chapter index 3) with its obstacle groups, coins and pickups, played by the built-in
+// player at the top time scale. Steady frames are timed apart from the frames that build something from
+// a template (a block, an obstacle group, a pickup, debris, a new run's scene) and the frames after them,
+// when what was built starts: those may allocate.
+void BM_ContentRunFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    World::DestroyAll();
+    InputSystem input;
+    AudioSystem audio;
+    GameLoop::ClearSystems();
+    GameLoop::AddSystem(&input);
+    PhysicsWorld::Install();
+    AnimatorSystem::Install();
+    GameLoop::AddSystem(&audio);
+    RenderSystem render(std::make_unique<NullRenderBackend>());
+    GameLoop::AddSystem(&render);
+    Content::RegisterAll();
+    Screen::width = 1080;
+    Screen::height = 1920;
+    GameData::CurrentScenePlayer = 3;
+    Random::InitState(1);
+    SceneManager::LoadImmediately(GameSceneContent::kSceneName);
+    GameObject* pilot = GameObject::Create("AutoPilot");
+    DontDestroyOnLoad(*pilot);
+    pilot->AddComponent<AutoPilot>();
+    AutoPilot::input = &input;
+    for (int i = 0; i < 3000; ++i) GameLoop::RunFrame(1.0 / 30.0);
+    long steadyFrames = 0, steadyAllocs = 0, otherFrames = 0;
+    bool builtLastFrame = true;
+    double steadySeconds = 0.0, worstSteady = 0.0, worstOther = 0.0;
+    for (auto _ : state) {
+        Time::timeScale = 1.4f;
+        GameController* gc = GameController::Static;
+        const std::uint64_t createdBefore = World::CreatedCount();
+        const int blocksBefore = gc ? gc->blocksCreated : -1;
+        const long allocBefore = bench::Allocations();
+        const auto start = Clock::now();
+        GameLoop::RunFrame(1.0 / 30.0);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        const long made = bench::Allocations() - allocBefore;
+        // A block comes from the pool or is built, an obstacle group, a pickup, a projectile or a new run's
+        // scene is built from a template; what was built starts on the frame after.
+        const bool built = World::CreatedCount() != createdBefore;
+        const bool steady = gc && gc == GameController::Static && gc->blocksCreated == blocksBefore &&
+                            !built && !builtLastFrame;
+        builtLastFrame = built;
+        if (steady) {
+            ++steadyFrames;
+            steadyAllocs += made;
+            steadySeconds += took;
+            worstSteady = std::max(worstSteady, took);
+        } else {
+            ++otherFrames;
+            worstOther = std::max(worstOther, took);
+        }
+    }
+    const double frames = static_cast<double>(std::max(1L, steadyFrames));
+    state.counters["steady_us_mean"] = steadySeconds / frames * 1e6;
+    state.counters["steady_us_max"] = worstSteady * 1e6;
+    state.counters["allocs_per_steady_frame"] = static_cast<double>(steadyAllocs) / frames;
+    state.counters["spawn_frames"] = static_cast<double>(otherFrames);
+    state.counters["spawn_us_max"] = worstOther * 1e6;
+    AutoPilot::input = nullptr;
+    World::DestroyAll();
+    GameLoop::ClearSystems();
+    PhysicsWorld::Uninstall();
+    AnimatorSystem::Uninstall();
+}
+BENCHMARK(BM_ContentRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 }  // namespace
 }  // namespace lanehop

@@ -33,6 +33,7 @@ std::vector<Handle<GameObject>> constructed_;
 int constructionDepth_ = 0;
 int currentSceneId_ = 1;
 bool behavioursDirty_ = false;
+std::uint64_t createdTotal_ = 0;
 }  // namespace
 
 std::size_t World::ObjectCount() {
@@ -40,6 +41,9 @@ std::size_t World::ObjectCount() {
 }
 std::size_t World::BehaviourCount() {
     return behaviours_.size();
+}
+std::uint64_t World::CreatedCount() {
+    return createdTotal_;
 }
 GameObject* World::ObjectAt(std::size_t i) {
     return objects_[i].get();
@@ -79,6 +83,7 @@ bool World::Constructing() {
 
 GameObject* World::CreateObject(std::string name) {
     auto owned = std::unique_ptr<GameObject>(new GameObject());
+    ++createdTotal_;
     GameObject* go = owned.get();
     go->name = std::move(name);
     go->sceneId_ = currentSceneId_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/engine/Object.h"
 
@@ -43,6 +44,8 @@ public:
 
     static std::size_t ObjectCount();
     static std::size_t BehaviourCount();
+    // Objects made since the process started: a frame that made none built no template.
+    static std::uint64_t CreatedCount();
 
     template <class F>
     static void ForEachObject(F&& f) {
