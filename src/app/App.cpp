@@ -27,6 +27,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/UISystem.h"
 #include "runner/AutoPilot.h"
 
 namespace lanehop {
@@ -130,6 +131,8 @@ int App::Main(int argc, char** argv) {
     Debug::OpenLogFile(Application::persistentDataPath());
     InputSystem input;
     GameLoop::AddSystem(&input);
+    UISystem ui;  // right after the input: widgets take their presses before the game reads them
+    GameLoop::AddSystem(&ui);
     if (!options.script.empty()) script.AttachTo(input);
     AutoPilot::input = &input;
     PhysicsWorld::Install();

@@ -45,6 +45,11 @@ void InputController::TrackPointer() {
     const float x = Input::mousePosition.x;
     const float y = Input::mousePosition.y;
     if (Input::GetMouseButtonDown(0) && toucheCount == 0) {
+        // A press that lands on a widget is the widget's: it gives no gesture until it ends.
+        if (Input::IsPointerOverGameObject()) {
+            toucheCount = -1;
+            return;
+        }
         swipe_Initial_X = swipe_Final_X = x;
         swipe_Initial_Y = swipe_Final_Y = y;
         toucheCount = 1;

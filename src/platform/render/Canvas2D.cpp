@@ -165,6 +165,10 @@ float Canvas2D::LineHeight(float size, FontStyle font) {
     return atlas_.Metrics(PixelSize(size), font).lineSkip;
 }
 
+GlyphAtlas::LineMetrics Canvas2D::Metrics(float size, FontStyle font) {
+    return atlas_.Metrics(PixelSize(size), font);
+}
+
 float Canvas2D::LineWidth(std::string_view line, int size, FontStyle font) {
     float width = 0.0f;
     char32_t previous = 0;

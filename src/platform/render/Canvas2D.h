@@ -48,6 +48,8 @@ public:
     // Width of the widest line and height of all lines, in pixels.
     Vector2 MeasureText(std::string_view utf8, float size, FontStyle font = FontStyle::Regular);
     float LineHeight(float size, FontStyle font = FontStyle::Regular);
+    // Ascent, descent and line skip in pixels, so a layout knows how tall a block of lines draws.
+    GlyphAtlas::LineMetrics Metrics(float size, FontStyle font = FontStyle::Regular);
     bool hasFont() const { return atlas_.available(); }
 
     // What the render system draws; Clear empties it for the next frame (keeping the buffers).

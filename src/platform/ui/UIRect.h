@@ -1,0 +1,73 @@
+// UIRect: the widget kit's layout node. Every widget object carries one; its rect follows from the
+// nearest UIRect up the Transform hierarchy (or, at the top, from the window's safe area):
+//
+//   rect->Place(UIRect::Anchor::TopRight, {-40, -40}, {200, 120});  // 40 units in from the top-right corner
+//   rect->Stretch(20, 20, 20, 20);                                   // the parent less 20 units each side
+//
+// Offsets and sizes are in reference units (see UILayout), y up. The anchors pick a point or a span of
+// the parent (0..1 each way); the pivot is the point of this rect that the offset places. Where the
+// anchors span, size adds to the spanned length (negative values inset). The UI system lays rects out
+// each frame; screenRect() is in window pixels, y up from the bottom-left like the pointer.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/render/CanvasTypes.h"
+
+namespace lanehop {
+
+class UIRect : public Component {
+public:
+    enum class Anchor { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight };
+
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 offset{0.0f, 0.0f};
+    Vector2 size{100.0f, 100.0f};
+    // Draws this rect and its children scaled about its centre (panel tweens; buttons add press feedback).
+    float scale = 1.0f;
+    // Among top-level rects, higher orders draw later (on top); equal orders keep creation order.
+    int sortingOrder = 0;
+    // A top-level rect that spans the whole window rather than its safe area (backgrounds, dimmers).
+    bool ignoreSafeArea = false;
+
+    // Anchors and pivot at one point of the parent, offset from it, of a fixed size.
+    UIRect& Place(Anchor anchor, const Vector2& offsetUnits, const Vector2& sizeUnits);
+    // Anchors spanning the whole parent, inset by the given reference units.
+    UIRect& Stretch(float left, float bottom, float right, float top);
+    static Vector2 AnchorPoint(Anchor anchor);
+
+    // This rect inside a parent rect, with unitScale pixels per reference unit (without scale).
+    ScreenRect Resolve(const ScreenRect& parent, float unitScale) const;
+
+    // As of the last layout: the rect in pixels and the pixels per reference unit (scales included).
+    const ScreenRect& screenRect() const { return screenRect_; }
+    float unitScale() const { return unitScale_; }
+    // Laid out in the last layout pass, so shown on screen.
+    bool laidOut() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    ~UIRect() override;
+
+    // The enabled rects of active objects, in the order they were enabled.
+    static std::span<UIRect* const> ActiveRects();
+
+private:
+    friend class UISystem;
+    void Register();
+    void Unregister();
+
+    static inline std::uint64_t currentPass_ = 0;  // the UI system's last layout pass
+
+    ScreenRect screenRect_{};
+    float unitScale_ = 1.0f;
+    std::uint64_t layoutPass_ = 0;
+    bool registered_ = false;
+};
+
+}  // namespace lanehop
