@@ -172,6 +172,7 @@ int App::Main(int argc, char** argv) {
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     RunReport::Finish(real, Random::seed());
     RunReport::Data()["time_scale_max"] = sampler.timeScaleMax;
+    RunReport::Data()["ui_draw_calls_max"] = ui.drawCallsMax();
     AddRunsToReport();
     int status = host->exitStatus();
     std::string reportError;
