@@ -11,9 +11,10 @@
 namespace lanehop {
 
 namespace {
+// A click on a widget is that widget's, not a Play.
 bool GoPressed() {
     return Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) ||
-           Input::GetMouseButtonDown(0);
+           (Input::GetMouseButtonDown(0) && !Input::IsPointerOverGameObject());
 }
 
 bool RunHasEnded() {
