@@ -5,7 +5,7 @@ TEST_DIR := build/test
 SANITIZE_DIR := build/sanitize
 ARGS ?=
 
-.PHONY: play test bench sanitize clean bootstrap bootstrap-play format format-check
+.PHONY: play test bench sanitize clean bootstrap bootstrap-play format format-check lanecheck
 
 bootstrap:
 	@bash scripts/bootstrap test
@@ -34,6 +34,12 @@ bench: bootstrap
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DLANEHOP_TESTS=OFF -DLANEHOP_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@for b in $(RELEASE_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Proves every block and obstacle group passable (ARGS="--fillings 200" for a quick pass).
+lanecheck: bootstrap-play
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DLANEHOP_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target lanecheck
+	./$(RELEASE_DIR)/tools/lanecheck/lanecheck $(ARGS)
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
