@@ -15,9 +15,11 @@ namespace lanehop {
 
 namespace {
 constexpr float kCapsuleRadius = 0.4f;
-constexpr float kJumpMargin = 0.12f;    // the top of a hurdle must stay this far under the jump's height
-constexpr float kLaneCrossTime = 0.3f;  // real seconds a lane change takes, with the key's delay
-constexpr float kInputFrames = 1.5f;    // frames between a key press and the runner acting on it
+constexpr float kJumpMargin = 0.12f;     // the top of a hurdle must stay this far under the jump's height
+constexpr float kLaneCrossTime = 0.3f;   // real seconds a lane change takes, with the key's delay
+constexpr float kInputFrames = 0.5f;     // frames between a key press and the runner acting on it
+constexpr float kMaxMoverSpeed = 80.0f;  // units per real second: no mover comes faster than this
+constexpr float kStill = 0.5f;           // units per real second: slower movers count as standing
 
 float Now() {
     return Time::unscaledTime;
@@ -30,6 +32,12 @@ bool Alive(const PlayerController& pc) {
 
 float JumpSpeed(const PlayerController& pc) {
     return pc.jumpSpeed + (PlayerController::powerJump ? pc.powerJumpSpeed : 0.0f);
+}
+
+// The runner's gravity changes after a long fall, and with it how high a jump goes.
+float JumpHeight(const PlayerController& pc) {
+    const float v = JumpSpeed(pc);
+    return v * v / (2.0f * std::max(pc.gravity, 1.0f));
 }
 
 // Forward units per second of game time: each step moves 10 * speed^2 * dt^2.
@@ -106,8 +114,7 @@ void AutoPilot::Look(const PlayerController& pc) {
         feetY_ = p.y + pc.StandingPosition.y - pc.StandingHeight * 0.5f;
     }
     const Vector3 feet(p.x, feetY_, p.z);
-    const float v = JumpSpeed(pc);
-    const float clearance = v * v / (2.0f * std::max(pc.gravity, 1.0f)) - kJumpMargin;
+    const float clearance = JumpHeight(pc) - kJumpMargin;
     newest_ = (newest_ + 1) % kHistory;
     stored_ = std::min(stored_ + 1, kHistory);
     TrackSense::View& view = history_[newest_];
@@ -141,12 +148,55 @@ AutoPilot::Self AutoPilot::Observe(const PlayerController& pc) const {
     me.running = me.grounded && anim && anim->GetCurrentAnimatorStateInfo(0).fullPathHash == pc.runState;
     me.centred = std::abs(p.x - pc.LanesPositions[me.lane]) < 0.4f;
     if (const GameController* gc = GameController::Static) me.projectiles = gc->TotalProjectileCount;
+    me.jumpHeight = JumpHeight(pc);
     return me;
+}
+
+// The newest look taken at or before time.
+const TrackSense::View* AutoPilot::LookBefore(float time) const {
+    for (int i = 0; i < stored_; ++i) {
+        const TrackSense::View& v = history_[(newest_ - i + kHistory) % kHistory];
+        if (v.time <= time) return &v;
+    }
+    return nullptr;
+}
+
+// A mover's speed is judged from where it stood in an older look, as a player sees it move between
+// looks. It then stands where it would be by now, and nearer by its share of the closing speed, so
+// the rest of the pilot can treat it as a thing standing still.
+void AutoPilot::JudgeMovers(const Self& me) {
+    const TrackSense::View* older = LookBefore(recalled_.time - speedBaseline);
+    if (!older) return;
+    const float dt = recalled_.time - older->time;
+    const float since = Now() - recalled_.time;
+    const float reach = kMaxMoverSpeed * dt;
+    for (int l = 0; l < TrackSense::kLanes; ++l) {
+        const TrackSense::Lane& before = older->lanes[l];
+        TrackSense::Lane& lane = recalled_.lanes[l];
+        for (int i = 0; i < lane.count; ++i) {
+            TrackSense::Obstacle& o = lane.obstacles[i];
+            if (!o.moves) continue;
+            const TrackSense::Obstacle* match = nullptr;
+            for (int j = 0; j < before.count; ++j) {
+                const TrackSense::Obstacle& b = before.obstacles[j];
+                const float moved = o.minZ - b.minZ;
+                if (!b.moves || moved > 0.5f || moved < -reach) continue;
+                if (!match || std::abs(moved) < std::abs(o.minZ - match->minZ)) match = &b;
+            }
+            if (!match) continue;
+            o.speed = (o.minZ - match->minZ) / dt;
+            if (o.speed > -kStill) continue;
+            const float share = me.speed / (me.speed - o.speed);
+            o.minZ = me.z + (o.minZ + o.speed * since - me.z) * share;
+            o.maxZ = me.z + (o.maxZ + o.speed * since - me.z) * share;
+        }
+    }
 }
 
 // Staying alive first, then what earns: dodge, jump, roll, throw, collect.
 void AutoPilot::Decide(const Self& me) {
-    if (TryDodge(me) || TryJump(me) || TryRoll(me) || TryThrow(me)) return;
+    JudgeMovers(me);
+    if (TryDodge(me) || AvoidLowJump(me) || TryJump(me) || TryRoll(me) || TryThrow(me)) return;
     TryPickup(me);
 }
 
@@ -171,10 +221,10 @@ bool AutoPilot::CanEnter(int target, float needed, const Self& me) const {
     const float crossing = me.speed * kLaneCrossTime + 1.0f;
     for (int k = me.lane + dir; k != target + dir; k += dir) {
         const TrackSense::Lane& lane = recalled_.lanes[k];
-        if (Beside(lane, me) ||
-            BlockedAhead(lane, me) <= crossing * static_cast<float>(std::abs(k - me.lane))) {
-            return false;
-        }
+        // A lane passed through is left only by a later press, at least pressGap on.
+        const float through =
+            static_cast<float>(std::abs(k - me.lane)) * crossing + (k != target ? me.speed * pressGap : 0.0f);
+        if (Beside(lane, me) || BlockedAhead(lane, me) <= through) return false;
         const TrackSense::Obstacle* o = lane.First(me.z - 1.0f);
         if (o && o->minZ - me.z < crossing) return false;
     }
@@ -192,13 +242,39 @@ bool AutoPilot::TryDodge(const Self& me) {
     const TrackSense::Lane& here = recalled_.lanes[me.lane];
     const float ahead = BlockedAhead(here, me);
     const TrackSense::Obstacle* block = here.First(me.z - kCapsuleRadius, TrackSense::Threat::Dodge);
-    const bool car = block && block->moves && ahead == block->minZ - me.z;
+    const bool hard = block && ahead == block->minZ - me.z;
+    // A parked car may set off before the runner gets there; one seen moving is already judged.
+    const bool car = hard && block->moves && block->speed == 0.0f;
     const float horizon = me.speed * (dodgeTime + timing_) * (car ? 1.5f : 1.0f);
     if (!(ahead < horizon)) return false;
+    // A barrel or pot only costs a stumble: no long way round for it.
+    const int best = BestLaneAround(ahead + 3.0f, !hard, me);
+    return best >= 0 && ChangeLaneToward(best, me);
+}
+
+// With its gravity up after a long fall the runner barely clears a hurdle, and only when timed well:
+// a free lane beside it is the safer way.
+bool AutoPilot::AvoidLowJump(const Self& me) {
+    const TrackSense::Obstacle* o = recalled_.lanes[me.lane].First(me.z);
+    if (!o || o->kind != TrackSense::Threat::Jump || me.jumpHeight - o->top >= lowJump) return false;
+    const float ahead = o->minZ - me.z;
+    if (ahead > me.speed * (dodgeTime + timing_) || ahead < me.speed * kLaneCrossTime + 1.0f) return false;
+    for (int target = 0; target < TrackSense::kLanes; ++target) {
+        if (target == me.lane) continue;
+        const TrackSense::Obstacle* there = recalled_.lanes[target].First(me.z - 1.0f);
+        if (there && there->minZ < o->maxZ + 3.0f) continue;  // the same row: nothing gained
+        if (CanEnter(target, o->maxZ - me.z + 3.0f, me)) return ChangeLaneToward(target, me);
+    }
+    return false;
+}
+
+// The lane to leave for that stays free for needed units, or -1.
+int AutoPilot::BestLaneAround(float needed, bool adjacentOnly, const Self& me) const {
     int best = -1;
     float bestScore = -TrackSense::kNone;
     for (int target = 0; target < TrackSense::kLanes; ++target) {
-        if (target == me.lane || !CanEnter(target, ahead + 3.0f, me)) continue;
+        if (target == me.lane || (adjacentOnly && std::abs(target - me.lane) > 1)) continue;
+        if (!CanEnter(target, needed, me)) continue;
         const TrackSense::Lane& lane = recalled_.lanes[target];
         const float free = std::min(BlockedAhead(lane, me), sense_.lookAhead);
         const float score = free - 2.0f * static_cast<float>(std::abs(target - me.lane)) +
@@ -208,7 +284,7 @@ bool AutoPilot::TryDodge(const Self& me) {
             best = target;
         }
     }
-    return best >= 0 && ChangeLaneToward(best, me);
+    return best;
 }
 
 // Jumps so that the top of the jump comes over the middle of the hurdle.
@@ -218,7 +294,8 @@ bool AutoPilot::TryJump(const Self& me) {
     const float rise = JumpSpeed(*me.pc) / std::max(me.pc->gravity, 1.0f) / std::max(Time::timeScale, 0.01f);
     const float lead = me.speed * (rise + kInputFrames * Time::unscaledDeltaTime + timing_);
     const float middle = (o->minZ + o->maxZ) * 0.5f - me.z;
-    if (middle > lead || !me.running) return false;
+    // Looks come a frame apart: jump on the one that brings the top nearest the middle.
+    if (middle - lead > 0.5f * me.speed * Time::unscaledDeltaTime || !me.running) return false;
     if (!Press(ToInt(KeyCode::Space))) return false;
     jumpedAt_ = o->minZ;
     return true;

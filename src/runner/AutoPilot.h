@@ -29,13 +29,15 @@ public:
     float reactionDelay = 0.2f;
     float reactionJitter = 0.05f;
     float timingError = 0.05f;
-    float keyHold = 0.08f;      // how long a key stays down
-    float pressGap = 0.12f;     // the quickest one press follows another
-    float dodgeTime = 0.8f;     // how long before a blocker it starts to leave the lane
-    float rollTime = 0.3f;      // how long before a bar it rolls
-    float laneSettle = 0.4f;    // the least time between lane changes made only for pickups
-    float throwRange = 24.0f;   // units: barrels and pots nearer than this get a projectile
-    float pickupRange = 16.0f;  // units: pickups nearer than this are worth a lane change
+    float keyHold = 0.08f;       // how long a key stays down
+    float pressGap = 0.12f;      // the quickest one press follows another
+    float dodgeTime = 0.8f;      // how long before a blocker it starts to leave the lane
+    float rollTime = 0.3f;       // how long before a bar it rolls
+    float laneSettle = 0.4f;     // the least time between lane changes made only for pickups
+    float speedBaseline = 0.1f;  // real seconds between the two looks a mover's speed is judged from
+    float lowJump = 0.4f;        // units: a jump clearing a hurdle by less than this is worth a lane change
+    float throwRange = 24.0f;    // units: barrels and pots nearer than this get a projectile
+    float pickupRange = 16.0f;   // units: pickups nearer than this are worth a lane change
 
     void Start() override;
     void Update() override;
@@ -63,6 +65,7 @@ private:
         bool running = false;  // on the ground in the run pose: a jump would go now
         bool centred = false;  // near the middle of its lane
         int projectiles = 0;
+        float jumpHeight = 0.0f;  // how high a jump would lift its feet
     };
 
     void PressPlay();
@@ -71,10 +74,13 @@ private:
     void Steer(const PlayerController& pc);
     void Look(const PlayerController& pc);
     bool Recall();
+    const TrackSense::View* LookBefore(float time) const;
+    void JudgeMovers(const Self& me);
     Self Observe(const PlayerController& pc) const;
     void Decide(const Self& me);
 
     bool TryDodge(const Self& me);
+    bool AvoidLowJump(const Self& me);
     bool TryJump(const Self& me);
     bool TryRoll(const Self& me);
     bool TryThrow(const Self& me);
@@ -83,6 +89,7 @@ private:
     float BlockedAhead(const TrackSense::Lane& lane, const Self& me) const;
     bool Beside(const TrackSense::Lane& lane, const Self& me) const;
     bool CanEnter(int target, float needed, const Self& me) const;
+    int BestLaneAround(float needed, bool adjacentOnly, const Self& me) const;
     bool ChangeLaneToward(int target, const Self& me);
 
     bool Press(int keyCode);

@@ -43,8 +43,12 @@ bool TrackSense::IsObstacle(const Collider& c) {
     return !c.isTrigger && (TagHas(c, "Obstacle") || IsCar(c));
 }
 
+bool TrackSense::IsMover(const Collider& c) {
+    return IsCar(c) || LineageNameHas(c, "Pf_Cart");
+}
+
 bool TrackSense::IsFullBlock(const Collider& c) {
-    return IsCar(c) || LineageNameHas(c, "Blocker") || LineageNameHas(c, "Pf_Train");
+    return IsMover(c) || LineageNameHas(c, "Blocker") || LineageNameHas(c, "Pf_Train");
 }
 
 bool TrackSense::IsPickup(const Collider& c) {
@@ -74,6 +78,7 @@ void TrackSense::ReadLane(float x, const Vector3& feet, float jumpClearance, Lan
     const float backZ = feet.z - lookBehind;
     Cast(Vector3(x, feet.y + ankleRay, backZ), kAnkle, backZ, lane);
     Cast(Vector3(x, feet.y + rollRay, backZ), kRoll, backZ, lane);
+    Cast(Vector3(x, feet.y + chestRay, backZ), kChest, backZ, lane);
     Cast(Vector3(x, feet.y + standRay, backZ), kStand, backZ, lane);
     SortParts();
     Classify(feet, jumpClearance, lane);
@@ -102,7 +107,7 @@ void TrackSense::AddPart(const Collider& c, std::uint8_t ray) {
         }
     }
     if (partCount_ == kMaxParts) return;
-    parts_[partCount_++] = Part{&c, c.bounds(), ray, IsFullBlock(c), IsCar(c)};
+    parts_[partCount_++] = Part{&c, c.bounds(), ray, IsFullBlock(c), IsMover(c)};
 }
 
 void TrackSense::SortParts() {
@@ -129,10 +134,10 @@ void TrackSense::Classify(const Vector3& feet, float jumpClearance, Lane& lane) 
         Threat kind = Threat::Roll;
         if (block) {
             kind = Threat::Dodge;
-        } else if (rays & (kAnkle | kRoll)) {
+        } else if (rays & (kAnkle | kRoll | kChest)) {
             kind = top <= jumpClearance ? Threat::Jump : Threat::Dodge;
         }
-        lane.obstacles[lane.count++] = Obstacle{kind, box.min.z, box.max.z, top, moves};
+        lane.obstacles[lane.count++] = Obstacle{kind, box.min.z, box.max.z, top, moves, 0.0f};
         if (lane.count == kMaxObstacles) return;
         i = j;
     }

@@ -1,5 +1,5 @@
-// TrackSense: what a player sees of the track ahead, read with rays only. Each lane gets three rays
-// along the track, at ankle, rolling and standing height; the hits are sorted into what it takes to
+// TrackSense: what a player sees of the track ahead, read with rays only. Each lane gets four rays
+// along the track, at ankle, rolling, chest and standing height; the hits are sorted into what it takes to
 // get past them (jump, roll, change lane), barrels and pots, and pickups.
 #pragma once
 
@@ -28,7 +28,8 @@ public:
         float minZ = kNone;
         float maxZ = kNone;
         float top = 0.0f;    // above the runner's feet
-        bool moves = false;  // a car, which may drive at the runner
+        bool moves = false;  // a car, cart or rocket, which may come at the runner
+        float speed = 0.0f;  // along z in units per real second, as the pilot judged it (negative: coming)
     };
 
     static constexpr int kMaxObstacles = 6;
@@ -56,9 +57,10 @@ public:
         std::array<Lane, kLanes> lanes{};
     };
 
-    // Heights above the runner's feet of the three rays.
+    // Heights above the runner's feet of the rays.
     float ankleRay = 0.25f;
     float rollRay = 0.55f;
+    float chestRay = 1.0f;  // a rocket flies between the rolling and the standing ray
     float standRay = 1.6f;
     float lookAhead = 34.0f;  // how far ahead of the runner the rays reach
     float lookBehind = 1.0f;  // rays start this far behind the runner, to see what stands beside it
@@ -71,13 +73,15 @@ public:
 
     // Obstacles that no jump or roll gets past, by name: the object or an ancestor within three levels.
     static bool IsFullBlock(const Collider& c);
+    // Obstacles that drive or fly at the runner.
+    static bool IsMover(const Collider& c);
     static bool IsObstacle(const Collider& c);
     static bool IsPickup(const Collider& c);
     static bool IsBreakable(const Collider& c);
 
 private:
     static constexpr int kMaxParts = 24;
-    static constexpr std::uint8_t kAnkle = 1, kRoll = 2, kStand = 4;
+    static constexpr std::uint8_t kAnkle = 1, kRoll = 2, kStand = 4, kChest = 8;
 
     struct Part {
         const Collider* collider = nullptr;

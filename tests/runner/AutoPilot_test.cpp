@@ -23,6 +23,16 @@ struct Thing {
     float y;
     Vector3 size;
     bool trigger = false;
+    float speed = 0.0f;  // toward the runner, in units per second of game time
+};
+
+// Drives or flies down its lane at the runner, as carts and rockets do once they are on screen.
+class Oncoming : public Component {
+public:
+    float speed = 0.0f;
+    void Update() override {
+        transform().SetPosition(transform().position() - Vector3(0.0f, 0.0f, speed * Time::deltaTime));
+    }
 };
 
 Thing Blocker(int lane, float ahead) {
@@ -39,6 +49,13 @@ Thing Train(int lane, float ahead) {
 }
 Thing Car(int lane, float ahead) {
     return {"Pf_Car", "MoveCar", lane, ahead, 0.75f, Vector3(1.8f, 1.5f, 3.5f)};
+}
+Thing Cart(int lane, float ahead) {
+    return {"Pf_Cart", "Obstacle", lane, ahead, 0.75f, Vector3(1.8f, 1.5f, 2.6f), false, 20.0f};
+}
+// Flies at chest height, between the rays a roll and a stand would need.
+Thing Rocket(int lane, float ahead) {
+    return {"Pf_Rocket", "Attacker", lane, ahead, 1.0f, Vector3(0.8f, 0.8f, 2.6f), false, 5.0f};
 }
 Thing Barrel(int lane, float ahead) {
     return {"Barrel", "Barrel", lane, ahead, 0.6f, Vector3(1.0f, 1.2f, 1.0f), true};
@@ -92,6 +109,7 @@ protected:
         auto& box = go->AddComponent<BoxCollider>();
         box.isTrigger = t.trigger;
         box.setSize(t.size);
+        if (t.speed > 0.0f) go->AddComponent<Oncoming>().speed = t.speed;
         placed.push_back(go);
         return *go;
     }
@@ -135,6 +153,7 @@ struct Course {
     int rolls = 0;
     int throws = 0;
     int coins = 0;
+    float gravity = 0.0f;  // the runner's, when not its own: it is 30 after a long fall
 };
 
 std::ostream& operator<<(std::ostream& os, const Course& c) {
@@ -148,13 +167,14 @@ TEST_P(AutoPilotCourseTest, GetsPastAlive) {
     PlayerController& pc = Running();
     const int projectiles = GameController::Static->TotalProjectileCount;
     const int coins = pc.Coin, jumps = pc.jumps, rolls = pc.rolls;
+    if (c.gravity > 0.0f) pc.gravity = c.gravity;
     float end = 0.0f;
     for (const Thing& t : c.things) {
         Place(t, pc);
         end = std::max(end, t.ahead + t.size.z);
     }
     const float z = pc.transform().position().z;
-    ASSERT_TRUE(RunPast(pc, z + end + 2.0f)) << "crashed at z " << pc.transform().position().z - z;
+    ASSERT_TRUE(RunPast(pc, z + end + 2.0f, 400)) << "crashed at z " << pc.transform().position().z - z;
     EXPECT_NE(std::find(c.endLanes.begin(), c.endLanes.end(), Lane(pc)), c.endLanes.end())
         << "ended in lane " << Lane(pc);
     EXPECT_EQ(pc.jumps - jumps, c.jumps);
@@ -172,6 +192,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Course{"HighBar", {Bar(1, 20.0f)}, {1}, 0, 1},
                       Course{"HurdleThenBar", {Hurdle(1, 15.0f), Bar(1, 35.0f)}, {1}, 1, 1},
                       Course{"Train", {Train(1, 20.0f)}, {0, 2}}, Course{"Car", {Car(1, 24.0f)}, {0, 2}},
+                      Course{"CartComingInTheLane", {Cart(1, 70.0f)}, {0, 2}},
+                      Course{"RocketComingInTheLane", {Rocket(1, 50.0f)}, {0, 2}},
+                      // Lane 0 looks free for long enough, but the cart in it closes at twice the speed.
+                      Course{"CartComingInTheLaneBeside", {Blocker(1, 24.0f), Cart(0, 44.0f)}, {2}},
+                      // With the jump barely over a hurdle a free lane is safer; with none, it jumps.
+                      Course{"LowJumpTakesAFreeLane", {Hurdle(1, 22.0f)}, {0, 2}, 0, 0, 0, 0, 30.0f},
+                      Course{"LowJumpOverAFullRow",
+                             {Hurdle(0, 22.0f), Hurdle(1, 22.0f), Hurdle(2, 22.0f)},
+                             {1},
+                             1,
+                             0,
+                             0,
+                             0,
+                             30.0f},
                       Course{"BarrelGetsAThrow", {Barrel(1, 18.0f)}, {1}, 0, 0, 1},
                       Course{"CoinInAFreeNeighbouringLane", {Coin(0, 15.0f)}, {0}, 0, 0, 0, 1},
                       Course{"CoinBehindABlockerIsLeft", {Coin(0, 15.0f), Blocker(0, 17.0f)}, {1}},
