@@ -26,20 +26,36 @@
 namespace lanehop {
 namespace {
 
-void BM_RunningFrame(benchmark::State& state) {
-    World::DestroyAll();
+// Every engine system of a headless game, on a phone-sized screen, with the game's content registered.
+struct BenchEngine {
+    BenchEngine() {
+        World::DestroyAll();
+        GameLoop::ClearSystems();
+        GameLoop::AddSystem(&input);
+        PhysicsWorld::Install();
+        AnimatorSystem::Install();
+        GameLoop::AddSystem(&audio);
+        GameLoop::AddSystem(&render);
+        Content::RegisterAll();
+        Screen::width = 1080;
+        Screen::height = 1920;
+    }
+    ~BenchEngine() {
+        World::DestroyAll();
+        GameLoop::ClearSystems();
+        PhysicsWorld::Uninstall();
+        AnimatorSystem::Uninstall();
+    }
+    BenchEngine(const BenchEngine&) = delete;
+    BenchEngine& operator=(const BenchEngine&) = delete;
+
     InputSystem input;
     AudioSystem audio;
-    GameLoop::ClearSystems();
-    GameLoop::AddSystem(&input);
-    PhysicsWorld::Install();
-    AnimatorSystem::Install();
-    GameLoop::AddSystem(&audio);
-    RenderSystem render(std::make_unique<NullRenderBackend>());
-    GameLoop::AddSystem(&render);
-    Content::RegisterAll();
-    Screen::width = 1080;
-    Screen::height = 1920;
+    RenderSystem render{std::make_unique<NullRenderBackend>()};
+};
+
+void BM_RunningFrame(benchmark::State& state) {
+    BenchEngine engine;
     GameData::CurrentScenePlayer = 1;
     // Nobody steers this run, so its blocks carry no obstacles: it measures the chain and the runner.
     TrackContent::bareBlocks = true;
@@ -67,11 +83,7 @@ void BM_RunningFrame(benchmark::State& state) {
         steadyFrames ? static_cast<double>(steadyAllocs) / static_cast<double>(steadyFrames) : 0.0;
     state.counters["block_frames"] = static_cast<double>(blockFrames);
     state.counters["live_objects"] = static_cast<double>(World::ObjectCount());
-    World::DestroyAll();
     TrackContent::bareBlocks = false;
-    GameLoop::ClearSystems();
-    PhysicsWorld::Uninstall();
-    AnimatorSystem::Uninstall();
 }
 BENCHMARK(BM_RunningFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
@@ -81,26 +93,14 @@ BENCHMARK(BM_RunningFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 // when what was built starts: those may allocate.
 void BM_ContentRunFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    World::DestroyAll();
-    InputSystem input;
-    AudioSystem audio;
-    GameLoop::ClearSystems();
-    GameLoop::AddSystem(&input);
-    PhysicsWorld::Install();
-    AnimatorSystem::Install();
-    GameLoop::AddSystem(&audio);
-    RenderSystem render(std::make_unique<NullRenderBackend>());
-    GameLoop::AddSystem(&render);
-    Content::RegisterAll();
-    Screen::width = 1080;
-    Screen::height = 1920;
+    BenchEngine engine;
     GameData::CurrentScenePlayer = 3;
     Random::InitState(1);
     SceneManager::LoadImmediately(GameSceneContent::kSceneName);
     GameObject* pilot = GameObject::Create("AutoPilot");
     DontDestroyOnLoad(*pilot);
     pilot->AddComponent<AutoPilot>();
-    AutoPilot::input = &input;
+    AutoPilot::input = &engine.input;
     for (int i = 0; i < 3000; ++i) GameLoop::RunFrame(1.0 / 30.0);
     long steadyFrames = 0, steadyAllocs = 0, otherFrames = 0;
     bool builtLastFrame = true;
@@ -138,10 +138,6 @@ void BM_ContentRunFrame(benchmark::State& state) {
     state.counters["spawn_frames"] = static_cast<double>(otherFrames);
     state.counters["spawn_us_max"] = worstOther * 1e6;
     AutoPilot::input = nullptr;
-    World::DestroyAll();
-    GameLoop::ClearSystems();
-    PhysicsWorld::Uninstall();
-    AnimatorSystem::Uninstall();
 }
 BENCHMARK(BM_ContentRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
