@@ -14,6 +14,7 @@
 #include "content/look/ChaserLook.h"
 #include "content/look/Props.h"
 #include "content/look/Scenery.h"
+#include "content/ui/HudContent.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/PrefsKeys.h"
@@ -198,14 +199,12 @@ void BuildSound() {
     sound.coinsCount->clip = SoundBank::Effect("fenshu");
 }
 
+// Hidden until the menu shows it, a second after Play.
 GameObject* BuildHud() {
     GameObject* hud = GameObject::Create("HUD");
-    hud->AddComponent<Vex_IngameUiControl>();
+    auto& ui = hud->AddComponent<Vex_IngameUiControl>();
     auto& bars = hud->AddComponent<ProgressBar>();
-    bars.magnetProgressBar = &Child(*hud, "MagnetBar")->AddComponent<UISprite>();
-    bars.multiplierProgressBar = &Child(*hud, "MultiplierBar")->AddComponent<UISprite>();
-    bars.flyModeProgressBar = &Child(*hud, "FlyBar")->AddComponent<UISprite>();
-    bars.jumpModeProgressbar = &Child(*hud, "JumpBar")->AddComponent<UISprite>();
+    HudContent::Build(*hud, ui, bars);
     hud->SetActive(false);
     return hud;
 }

@@ -1,5 +1,8 @@
-// Vex_IngameUiControl: the heads-up display of a run: coins, distance, multiplier, power-up
-// indicators and the projectile count, and the hand-over to the end of the run.
+// Vex_IngameUiControl: the heads-up display of a run. Each frame of a running run it shows the coins,
+// advances and shows the distance (the score), shows the multiplier and announces a finished mission
+// task; it hands out a jet-pack at growing coin counts. It owns the labels and indicators the runner
+// drives (power-up indicators and bars, projectile count, power-up pop-up) and the hand-over to the end
+// of the run.
 #pragma once
 
 #include <string_view>
@@ -9,31 +12,52 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "runner/ProgressBar.h"
 
 namespace lanehop {
 
 class Vex_IngameUiControl : public Component {
 public:
-    static constexpr float kPowerBannerTime = 3.0f;
+    static constexpr float kPowerBannerTime = 3.0f;    // the power-up pop-up hides after this
+    static constexpr float kHighestScoreTime = 3.0f;   // the best-distance pop-up hides after this
+    static constexpr float kMissionNoticeTime = 4.0f;  // the mission notice moves out after this
+    static constexpr int kCoinsPerJetPack = 200;       // times coinBoost, which triples at each pickup
+    // The distance step is the per-frame step of a 30 fps game, scaled by the frame's real length.
+    static constexpr float kReferenceFps = 30.0f;
 
     static inline Vex_IngameUiControl* Static = nullptr;
     static inline bool isGameEnd = false;  // the runner is down: the HUD counts nothing
 
     // Scene data.
     Handle<GameObject> GameEndMenuParent, HUD, continueScreen;
-    Handle<UILabel> ProjectileCountText, powerUpIndicatorText;
-    Handle<GameObject> magnetIndicator, multiplierIndicator, playerInFlyIndicator, playerInJumpIndicator;
-    Handle<Animator> powerIndicatorAnim;
-
-    int inGameCoinCount = 0;
+    int inGameCoinCount = 0;  // written by the runner at every coin
     float inGameDistance = 0.0f;
-    float multiplierValue = 0.1f;
+    Handle<UILabel> coinsCountText, distanceCountText, missionCompletedText, ProjectileCountText,
+        multiplierCountText, powerUpIndicatorText, highestScoreText;
+    Handle<GameObject> magnetIndicator, multiplierIndicator, playerInFlyIndicator, playerInJumpIndicator;
+    Handle<ProgressBar> progressBarScript;
+    Handle<Animator> moveIndicatorAnim, InGameAnimator;
+    Handle<UISprite> ClockFillBar;
     bool isShowGameEndMenu = false;
     std::vector<Handle<GameObject>> coinsScript;  // the coins there when the HUD was last enabled
+    int coinBoost = 1;
+    float multiplierValue = 0.1f;
+    Handle<Animator> powerIndicatorAnim, highestScoreAnim;
 
-    void UpdateProjectileCountText(int count);
+    void UpdateProjectileCountText(int value);
     void ShowPowerIndicatorAnim();
     void HidePowerIndicatorAnim();
+    void ShowHighestIndicatorAnim();
+    void HideHighestIndicatorAnim();
+    void MissionIndicatorMove_Start();
+
+    // The per-frame steps, in the order the frame runs them.
+    void Completed_MissionsIndications();
+    void Coins_IngameCount();
+    void Multiplier_IngameCount();
+    void Distance_IngameCount();
+
     // The runner is down. Until the continue offer is built, the run ends here at once.
     void ContinueScreen();
     // The run is over: the end of the run is asked for.
@@ -42,10 +66,23 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    static void SetText(Handle<UILabel>& label, std::string_view text);
+    void ShowAllCounters();
+    void AnnounceBestPassed();
+
     std::vector<GameObject*> found_;  // scratch list of a tag search
+    // What the labels show now, so a label is rewritten only when its value changes.
+    int shownCoins_ = -1;
+    int shownDistance_ = -1;
+    float shownMultiplier_ = -1.0f;
+    // The distance summed in double, so long runs add the same at any frame rate.
+    double distance_ = 0.0;
+    float bestAtStart_ = 0.0f;
+    bool bestPassed_ = false;
 };
 
 }  // namespace lanehop

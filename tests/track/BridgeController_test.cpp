@@ -37,10 +37,11 @@ protected:
         auto& cc = go->AddComponent<CharacterController>();
         cc.setCenter({0, 1, 0});
         holders.push_back(holder);
+        Handle<GameObject> visitor(go);  // the bridge may free it within the frames below
         Frames(1);
         cc.Move({0, 0, 6});
         Frames(1);
-        return go;
+        return visitor;
     }
     BridgeController* bridge = nullptr;
     std::vector<Handle<GameObject>> holders;

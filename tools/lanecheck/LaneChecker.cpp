@@ -44,6 +44,13 @@ void LaneChecker::PrepareWorld() {
         Vector3(TrackFurnisher::LaneX(0), TrackFurnisher::LaneX(1), TrackFurnisher::LaneX(2));
 }
 
+// Objects must go before the process's tables do: the engine's tables are torn down at exit in an order
+// the objects cannot rely on.
+void LaneChecker::ReleaseWorld() {
+    World::DestroyAll();
+    PhysicsWorld::Uninstall();
+}
+
 std::vector<const Prefab*> LaneChecker::TrackTemplates() {
     std::vector<const Prefab*> all;
     for (const char* folder : {"Blocks", "StartWorlds", TrackFurnisher::kBikeFolder})

@@ -47,6 +47,8 @@ public:
 
     // Installs the physics world and the obstacle catalogue the templates fill themselves from.
     static void PrepareWorld();
+    // Frees every object the check made; call it before the process ends.
+    static void ReleaseWorld();
     // Block templates, the start areas and the bike road's obstacle groups.
     static std::vector<const Prefab*> TrackTemplates();
     // Blocks are turned half a turn when laid, as the run controller lays them.

@@ -70,5 +70,7 @@ int main(int argc, char** argv) {
     }
     lanehop::LaneChecker::PrepareWorld();
     lanehop::LaneChecker checker(tuning);
-    return checker.Run(options, std::cout);
+    const int status = checker.Run(options, std::cout);
+    lanehop::LaneChecker::ReleaseWorld();
+    return status;
 }
