@@ -14,7 +14,9 @@
 #include "content/look/ChaserLook.h"
 #include "content/look/Props.h"
 #include "content/look/Scenery.h"
+#include "content/ui/CountdownContent.h"
 #include "content/ui/HudContent.h"
+#include "content/ui/TutorialContent.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/PrefsKeys.h"
@@ -28,6 +30,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/UIRect.h"
 #include "runner/InputController.h"
 #include "runner/PlayerCamera.h"
 #include "runner/PlayerController.h"
@@ -37,6 +40,7 @@
 #include "runner/camTargetMovement.h"
 #include "track/ObjectContainer.h"
 #include "track/ObstacleGenerator.h"
+#include "track/Tutorials.h"
 #include "track/curverSetter.h"
 
 namespace lanehop {
@@ -199,14 +203,21 @@ void BuildSound() {
     sound.coinsCount->clip = SoundBank::Effect("fenshu");
 }
 
-// Hidden until the menu shows it, a second after Play.
+// The run's panel, hidden until the menu shows it a second after Play: the HUD, with the start
+// countdown over it that wakes with the HUD.
 GameObject* BuildHud() {
-    GameObject* hud = GameObject::Create("HUD");
+    GameObject* panel = GameObject::Create("HudMenu");
+    panel->AddComponent<UIRect>().Stretch(0, 0, 0, 0);
+    // Before the HUD, so a first run's lesson hides the HUD before the HUD wakes.
+    Tutorials& tutorial = TutorialContent::Build(*panel);
+    GameObject* hud = GameObject::Create("HUD", &panel->transform());
     auto& ui = hud->AddComponent<Vex_IngameUiControl>();
     auto& bars = hud->AddComponent<ProgressBar>();
     HudContent::Build(*hud, ui, bars);
-    hud->SetActive(false);
-    return hud;
+    CountdownContent::Build(*hud);
+    tutorial.hud = hud;
+    panel->SetActive(false);
+    return panel;
 }
 
 void BuildRunController() {

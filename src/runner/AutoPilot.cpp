@@ -10,6 +10,7 @@
 #include "platform/physics/CharacterController.h"
 #include "runner/InputController.h"
 #include "runner/PlayerController.h"
+#include "track/Tutorials.h"
 
 namespace lanehop {
 
@@ -58,6 +59,7 @@ void AutoPilot::Update() {
         return;
     }
     if (PlayAgainWhenOver()) return;
+    if (steer && AnswerTutorial()) return;
     const GameController* gc = GameController::Static;
     const InputController* in = InputController::Static;
     const PlayerController* pc = in ? in->playerScript.get() : nullptr;
@@ -73,6 +75,7 @@ void AutoPilot::ForgetRun() {
     rolledAt_ = TrackSense::kNone;
     shotAt_ = TrackSense::kNone;
     lastLaneChange_ = -1.0e9f;
+    tutorialOver_ = false;  // the next run is a new scene, maybe with the tutorial again
 }
 
 // Once a run has ended it presses Space, as a player would, and the next run starts in the same
@@ -88,6 +91,33 @@ bool AutoPilot::PlayAgainWhenOver() {
         ForgetRun();
     }
     if (Now() - endSeenAt_ >= playAgainDelay && Press(ToInt(KeyCode::Space))) endSeenAt_ = Now();
+    return true;
+}
+
+// The first runs of an installation open with the swipe tutorial, which keeps the HUD and the
+// countdown back until each step is answered: the pilot answers with the keys a player would use.
+// True while the tutorial waits.
+bool AutoPilot::AnswerTutorial() {
+    if (tutorialOver_) return false;
+    const MainMenuScreens* menu = MainMenuScreens::main;
+    const GameObject* panel = menu ? menu->HudMenuParent.get() : nullptr;
+    if (!panel || !panel->activeInHierarchy()) return false;  // the run's panel is not up yet
+    Tutorials* t = panel->GetComponentInChildren<Tutorials>();
+    if (!t || !t->enabled() || !t->showTuto) {
+        tutorialOver_ = !t || !t->enabled();
+        return false;
+    }
+    if (Now() < nextPress_) return true;
+    if (t->doubleTap) {
+        if (InputController* in = InputController::Static) in->ThrowShuriken();
+        AfterPress();
+        return true;
+    }
+    const KeyCode key = t->swipeLeft    ? KeyCode::LeftArrow
+                        : t->swipeRight ? KeyCode::RightArrow
+                        : t->swipeUp    ? KeyCode::UpArrow
+                                        : KeyCode::DownArrow;
+    Press(ToInt(key));
     return true;
 }
 

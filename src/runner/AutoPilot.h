@@ -69,6 +69,7 @@ private:
     };
 
     void PressPlay();
+    bool AnswerTutorial();
     bool PlayAgainWhenOver();
     void ForgetRun();
     void Steer(const PlayerController& pc);
@@ -117,6 +118,7 @@ private:
     bool played_ = false;
     float endSeenAt_ = -1.0f;  // real time the run's end was first seen, -1 while a run goes on
     int presses_ = 0;
+    bool tutorialOver_ = false;  // this scene's tutorial has ended or was not shown
 };
 
 }  // namespace lanehop

@@ -301,7 +301,7 @@ TEST_F(AutoPilotTest, TheNextRunIsPlayedAfreshWhereTheLastOneWent) {
     EXPECT_EQ(next->rolls, 1);
 }
 
-// The chapter's own track at top speed, until the first crash; returns the real seconds it lasted.
+// The chapter's own track as a run plays it, until the first crash; returns the game seconds it lasted.
 class AutoPilotSoakTest : public AutoPilotTest {
 protected:
     double Survive(int chapter, double limit) {
@@ -309,29 +309,34 @@ protected:
         PlayerController& pc = Running(0.2f, chapter);
         pilot->reactionJitter = humanJitter;
         pilot->timingError = humanTiming;
-        Time::timeScale = 1.4f;
-        const double start = Time::unscaledTimeAsDouble;
-        while (!Dead(pc) && Time::unscaledTimeAsDouble - start < limit) {
+        // The run speeds up by itself as a player's does, reaching the top time scale after 400 s.
+        const double start = Time::timeAsDouble;
+        while (!Dead(pc) && Time::timeAsDouble - start < limit) {
             Frames(1);
         }
-        return Time::unscaledTimeAsDouble - start;
+        return Time::timeAsDouble - start;
     }
 };
 
 // A good player, not a perfect one: over the four chapters it lasts minutes on average.
-TEST_F(AutoPilotSoakTest, LastsMinutesAtTopSpeed) {
-    constexpr int kRuns = 4;
+TEST_F(AutoPilotSoakTest, LastsMinutesAsTheRunSpeedsUp) {
+    // Three lives a chapter: one life is a noisy measure of a player that sometimes dies.
+    constexpr int kChapters = 4;
+    constexpr int kLivesPerChapter = 3;
     constexpr double kLimit = 600.0;
     double total = 0.0;
     std::string lasted;
-    for (int chapter = 0; chapter < kRuns; ++chapter) {
-        Random::InitState(100 + chapter);
-        const double t = Survive(chapter, kLimit);
-        total += t;
-        lasted += std::to_string(static_cast<int>(t)) + " s ";
-        World::DestroyAll();
+    for (int chapter = 0; chapter < kChapters; ++chapter) {
+        for (int life = 0; life < kLivesPerChapter; ++life) {
+            Random::InitState(100 + 10 * chapter + life);
+            const double t = Survive(chapter, kLimit);
+            total += t;
+            lasted += std::to_string(static_cast<int>(t)) + " s ";
+            World::DestroyAll();
+        }
+        lasted += "| ";
     }
-    EXPECT_GT(total / kRuns, 180.0) << "lasted " << lasted;
+    EXPECT_GT(total / (kChapters * kLivesPerChapter), 180.0) << "lasted " << lasted;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/GameSceneContent.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
+#include "core/PrefsKeys.h"
 #include "menus/MainMenuScreens.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioBackend.h"
@@ -25,6 +26,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         PrefsStore::ResetForTests();
+        // A returning player: the first-run lesson is its own test's business.
+        PrefsStore::SetInt(PrefsKeys::Tutorials, 2);
         GameData::ResetToLaunch();
         AudioBackend::SetCurrent(nullptr);
         Screen::width = 1080;

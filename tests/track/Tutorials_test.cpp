@@ -18,6 +18,7 @@ protected:
         pc = StartRun(0);
         WaitUntilPlaying();
         Frames(5);
+        PrefsStore::SetInt(PrefsKeys::Tutorials, 0);  // the lessons these tests build are a new player's
         in = InputController::Static;
         ASSERT_NE(in, nullptr);
         ASSERT_NE(pc, nullptr);
