@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/look/LookRandom.h"
+#include "platform/engine/Random.h"
 
 namespace lanehop {
 
@@ -119,6 +120,45 @@ bool PadBefore(const BlockLayout& layout, const LayoutRow& wall, int lane) {
     });
 }
 
+bool PaddedMiddle(const BlockLayout& layout, const LayoutRow& row) {
+    return row.lanes[1] == K::Blocker && PadBefore(layout, row, 1);
+}
+
+// A padded wall is passable: the pad before it carries the runner over.
+bool FairBeside(const BlockLayout& layout, const LayoutRow& row, int lane) {
+    LayoutRow seen = row;
+    if (PaddedMiddle(layout, row)) seen.lanes[1] = K::None;
+    return BlockLayouts::RowIsFairBeside(seen, lane);
+}
+
+// Opening the middle lane always makes a row fair beside a mover in an outer lane.
+void KeepFairBeside(const BlockLayout& layout, LayoutRow& row, int lane) {
+    if (!FairBeside(layout, row, lane)) row.lanes[1] = K::None;
+}
+
+// A pad whose wall gave way would launch the runner over nothing.
+void DropLonePads(BlockLayout& layout) {
+    std::vector<LayoutRow> kept;
+    for (const LayoutRow& r : layout.rows) {
+        if (r.lanes[1] == K::JumpPad) {
+            const bool wall = std::any_of(layout.rows.begin(), layout.rows.end(), [&](const LayoutRow& w) {
+                return w.lanes[1] == K::Blocker && std::abs(r.d + BlockLayouts::kPadLead - w.d) < 0.01f;
+            });
+            if (!wall) continue;
+        }
+        kept.push_back(r);
+    }
+    layout.rows = std::move(kept);
+}
+
+// The farthest row of a stretch of this length: where its mover stands, if it has one.
+float LastRow(float length) {
+    const float spacing = BlockLayouts::RowSpacing(length);
+    float d = BlockLayouts::FirstRow(length);
+    while (d + spacing < length) d += spacing;
+    return d;
+}
+
 // How far past row b a coin line in that lane may run: over a hurdle, under a bar, over a padded wall.
 float LineEnd(const BlockLayout& layout, const LayoutRow& b, int lane) {
     switch (b.lanes[lane]) {
@@ -195,6 +235,17 @@ float BlockLayouts::FirstRow(float length) {
     return RowSpacing(length) * 0.5f;
 }
 
+std::uint64_t BlockLayouts::DrawVariant() {
+    return Random::NextU32();
+}
+
+bool BlockLayouts::RowIsFairBeside(const LayoutRow& row, int lane) {
+    if (lane == 1 || ObstacleCatalogue::IsMoving(row.lanes[1])) return false;
+    int hard = 0;
+    for (int l = 0; l < 3; ++l) hard += l == lane || ObstacleCatalogue::IsHard(row.lanes[l]);
+    return hard < 2 || (hard == 2 && !ObstacleCatalogue::IsHard(row.lanes[1]));
+}
+
 bool BlockLayouts::RowIsFair(const LayoutRow& row) {
     int hard = 0, moving = 0;
     for (int l = 0; l < 3; ++l) {
@@ -229,7 +280,7 @@ float BlockLayouts::CoinLift(const BlockLayout& layout, int lane, float d) {
 }
 
 BlockLayout BlockLayouts::Build(std::uint64_t seed, int chapter, float length, float firstRow, float spacing,
-                                bool alternate, bool allowMoving) {
+                                float followLength, bool alternate, bool allowMoving) {
     LookRandom rng(seed);
     BlockLayout layout;
     layout.length = length;
@@ -253,12 +304,22 @@ BlockLayout BlockLayouts::Build(std::uint64_t seed, int chapter, float length, f
         }
         layout.rows.push_back(row);
     }
-    // Rows nearer than the mover keep its lane clear: it drives through them.
+    // Rows nearer than the mover keep its lane clear (it drives through them) and a lane beside it.
     if (movingLane >= 0) {
         for (LayoutRow& r : layout.rows) {
-            if (!ObstacleCatalogue::IsMoving(r.lanes[movingLane])) r.lanes[movingLane] = K::None;
+            if (ObstacleCatalogue::IsMoving(r.lanes[movingLane])) continue;
+            r.lanes[movingLane] = K::None;
+            KeepFairBeside(layout, r, movingLane);
         }
     }
+    // The next stretch's mover may drive on into this one's far rows, in either outer lane.
+    const float reachedFrom = length + LastRow(followLength) - kMoverReach;
+    for (LayoutRow& r : layout.rows) {
+        if (r.d <= reachedFrom) continue;
+        KeepFairBeside(layout, r, 0);
+        KeepFairBeside(layout, r, 2);
+    }
+    DropLonePads(layout);
     const int markers = length < 80.0f ? 1 : 2;
     // Start areas keep the runner's first stretch clear of everything.
     AddCoinsAndMarkers(layout, rng, movingLane, markers, allowMoving ? 0.0f : kClearStart);
@@ -279,21 +340,27 @@ BlockLayout BlockLayouts::Build(std::uint64_t seed, int chapter, float length, f
     return layout;
 }
 
-BlockLayout BlockLayouts::Block(int chapter, int number, float length) {
+namespace {
+std::uint64_t LayoutSeed(int chapter, int number, std::uint64_t variant) {
+    return LookRandom::Seed(chapter, number + kSeedOffset) ^ (variant * 0x9E3779B97F4A7C15ull);
+}
+}  // namespace
+
+BlockLayout BlockLayouts::Block(int chapter, int number, float length, std::uint64_t variant) {
     const bool alternate = (chapter == 0 && number >= 11) || (chapter > 0 && number >= 9);
-    return Build(LookRandom::Seed(chapter, number + kSeedOffset), chapter, length, FirstRow(length),
-                 RowSpacing(length), alternate, true);
+    return Build(LayoutSeed(chapter, number, variant), chapter, length, FirstRow(length), RowSpacing(length),
+                 length, alternate, true);
 }
 
-BlockLayout BlockLayouts::StartArea(int chapter, float length) {
+BlockLayout BlockLayouts::StartArea(int chapter, float length, std::uint64_t variant) {
     // The block length of the chapter decides the spacing the first block continues with.
     const float blockLength = chapter == 0 ? 64.0f : 100.0f;
     const float spacing = RowSpacing(blockLength);
     float first = length + FirstRow(blockLength);
     while (first - spacing >= kClearStart) first -= spacing;
     // No movers here: the start area is in view from the start, before the runner moves.
-    BlockLayout layout = Build(LookRandom::Seed(chapter, kStartAreaNumber + kSeedOffset), chapter, length,
-                               first, spacing, false, false);
+    BlockLayout layout = Build(LayoutSeed(chapter, kStartAreaNumber, variant), chapter, length, first,
+                               spacing, blockLength, false, false);
     const LayoutRow* firstMain = nullptr;
     for (const LayoutRow& r : layout.rows) {
         if (IsMainRow(r)) {
@@ -306,17 +373,20 @@ BlockLayout BlockLayouts::StartArea(int chapter, float length) {
     if (!layout.coinPairs.empty()) {
         for (const CoinLine& line : layout.coinPairs.front()) used[line.lane] = true;
     }
-    for (int lane : {1, 0, 2}) {
-        if (used[lane] || layout.rows.front().lanes[lane] == K::JumpPad) continue;
-        layout.gift = PowerUpMarker{lane, firstMain->d - kGiftLead};
-        break;
+    // Off the first coin lines if it can be; on one rather than not at all.
+    for (bool offCoins : {true, false}) {
+        for (int lane : {1, 0, 2}) {
+            if ((offCoins && used[lane]) || layout.rows.front().lanes[lane] == K::JumpPad) continue;
+            layout.gift = PowerUpMarker{lane, firstMain->d - kGiftLead};
+            return layout;
+        }
     }
     return layout;
 }
 
-BlockLayout BlockLayouts::BikeGroup(int number) {
-    return Build(LookRandom::Seed(kBikeChapter, number + kSeedOffset), kBikeChapter, kBikeGroupLength,
-                 FirstRow(kBikeGroupLength), kRowSpacingShort, number % 3 == 0, true);
+BlockLayout BlockLayouts::BikeGroup(int number, std::uint64_t variant) {
+    return Build(LayoutSeed(kBikeChapter, number, variant), kBikeChapter, kBikeGroupLength,
+                 FirstRow(kBikeGroupLength), kRowSpacingShort, kBikeGroupLength, number % 3 == 0, true);
 }
 
 }  // namespace lanehop

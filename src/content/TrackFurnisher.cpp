@@ -17,6 +17,8 @@ namespace {
 void AddObstacles(GameObject& frame, const BlockLayout& layout) {
     GameObject* go = GameObject::Create("Obstacles", &frame.transform());
     auto& group = go->AddComponent<ObjectGroupCreator>();
+    // The rows were drawn when the block was built, from patterns that keep them fair; a redraw from
+    // the whole catalogue would give three walls or a mover in the middle lane.
     group.isRandomized = false;
     for (const LayoutRow& r : layout.rows) {
         group.Objects.emplace_back(static_cast<float>(r.lanes[0]), static_cast<float>(r.lanes[1]),

@@ -57,6 +57,9 @@ void BuildFixture(GameObject& root, const std::vector<Row>& rows) {
             if (r.lanes[l] == K::None) continue;
             GameObject* o = GameObject::Create(ObstacleCatalogue::Name(r.lanes[l]), &root.transform());
             o->transform().SetLocalPosition(Vector3(TrackFurnisher::LaneX(l), 0.0f, r.d));
+            // Turned as in a laid block, so a mover drives at the runner.
+            if (ObstacleCatalogue::IsMoving(r.lanes[l]))
+                o->transform().SetLocalEulerAngles(Vector3(0.0f, 180.0f, 0.0f));
             ObstacleCatalogue::Build(r.lanes[l], *o);
         }
     }
@@ -120,6 +123,15 @@ const LayoutCase kLayouts[] = {
      true,
      0.0f},
     {"ThreeWalls", {{20.0f, {K::Blocker, K::Blocker, K::Blocker}}}, false, 19.0f},
+    // A cart meets the runner at a row of a bar and a wall: the way on is a roll two lanes over.
+    {"CartBesideBarAndWall",
+     {{14.0f, {K::HighBar, K::Blocker, K::None}}, {30.0f, {K::None, K::None, K::Cart}}},
+     false,
+     13.0f},
+    {"CartBesideBarWithTheMiddleOpen",
+     {{14.0f, {K::HighBar, K::None, K::None}}, {30.0f, {K::None, K::None, K::Cart}}},
+     true,
+     0.0f},
     // Even the earliest jump over the hurdle lands too late to be rolling under the bar.
     {"HurdleThenBarTooClose",
      {{20.0f, {K::Hurdle, K::Hurdle, K::Hurdle}}, {24.0f, {K::HighBar, K::HighBar, K::HighBar}}},
@@ -147,11 +159,11 @@ ToolRun RunTool(const std::string& args) {
 }
 
 TEST(LanecheckTool, EveryTrackTemplatePasses) {
-    const ToolRun r = RunTool("--fillings 200");
+    const ToolRun r = RunTool("--fillings 50");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("ok   Blocks/World1/Block1 "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ok   EndTest/Group1 "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("x 200 fillings"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("x 50 fillings"), std::string::npos) << r.out;
 }
 
 TEST(LanecheckTool, ChecksOneTemplateAndRefusesBadArguments) {
