@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "support/CameraView.h"
 #include "support/EngineFixture.h"
 
 namespace lanehop::test {
@@ -14,17 +15,11 @@ class DestroyerTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Screen::width = 540;
-        Screen::height = 960;
-        system = std::make_unique<RenderSystem>();
-        GameLoop::AddSystem(system.get());
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        camera = &cam->AddComponent<Camera>();  // at the origin, looking along +z
+        camera = view.Install();  // at the origin, looking along +z
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        system.reset();
+        view.Remove();
     }
     // A block with a prop carrying the Destroyer, a child of the prop and a sibling prop.
     void Build(const Vector3& propPosition) {
@@ -41,7 +36,7 @@ protected:
     void LookBack() { camera->transform().SetEulerAngles({0, 180, 0}); }
     static void Seconds(double s) { Frames(static_cast<int>(s * 30.0 + 0.5)); }
 
-    std::unique_ptr<RenderSystem> system;
+    CameraView view;
     Camera* camera = nullptr;
     std::shared_ptr<Mesh> cube = Mesh::Box(Vector3(1.0f));
     std::shared_ptr<Material> material = std::make_shared<Material>(Colors::white);

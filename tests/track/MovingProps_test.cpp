@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "support/CameraView.h"
 #include "support/EngineFixture.h"
 #include "track/ObstacleMoving.h"
 #include "track/ObstacleMoving_Cart.h"
@@ -97,17 +98,11 @@ class PropViewTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Screen::width = 540;
-        Screen::height = 960;
-        system = std::make_unique<RenderSystem>();
-        GameLoop::AddSystem(system.get());
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        camera = &cam->AddComponent<Camera>();  // at the origin, looking along +z
+        camera = view.Install();  // at the origin, looking along +z
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        system.reset();
+        view.Remove();
     }
     GameObject& Prop(const Vector3& worldPosition) {
         GameObject* go = GameObject::Create("Prop", &TurnedBlock().transform());
@@ -118,7 +113,7 @@ protected:
     void LookBack() { camera->transform().SetEulerAngles({0, 180, 0}); }
     void LookAhead() { camera->transform().SetEulerAngles({0, 0, 0}); }
 
-    std::unique_ptr<RenderSystem> system;
+    CameraView view;
     Camera* camera = nullptr;
     std::shared_ptr<Mesh> cube = Mesh::Box(Vector3(1.0f));
     std::shared_ptr<Material> material = std::make_shared<Material>(Colors::white);

@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "runner/PlayerController.h"
+#include "support/CameraView.h"
 #include "support/EngineFixture.h"
 
 namespace lanehop::test {
@@ -130,19 +131,13 @@ class CoinVisibilityTest : public CoinControlTest {
 protected:
     void SetUp() override {
         CoinControlTest::SetUp();
-        Screen::width = 540;
-        Screen::height = 960;
-        system = std::make_unique<RenderSystem>();
-        GameLoop::AddSystem(system.get());
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->tag = "MainCamera";
-        camera = &cam->AddComponent<Camera>();  // at the origin, looking along +z
+        camera = view.Install();  // at the origin, looking along +z
     }
     void TearDown() override {
         CoinControlTest::TearDown();
-        system.reset();
+        view.Remove();
     }
-    std::unique_ptr<RenderSystem> system;
+    CameraView view;
     Camera* camera = nullptr;
     std::shared_ptr<Mesh> cube = Mesh::Box(Vector3(0.5f));
     std::shared_ptr<Material> material = std::make_shared<Material>(Colors::white);
