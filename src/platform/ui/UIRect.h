@@ -30,6 +30,8 @@ public:
     Vector2 size{100.0f, 100.0f};
     // Draws this rect and its children scaled about its centre (panel tweens; buttons add press feedback).
     float scale = 1.0f;
+    // Opacity of this rect and everything below it, multiplied down the tree (panel fades).
+    float alpha = 1.0f;
     // Among top-level rects, higher orders draw later (on top); equal orders keep creation order.
     int sortingOrder = 0;
     // A top-level rect that spans the whole window rather than its safe area (backgrounds, dimmers).

@@ -1,0 +1,7 @@
+#include "content/ui/MenuIcons.h"
+
+namespace lanehop {
+
+void MenuIcons::Register() {}
+
+}  // namespace lanehop
