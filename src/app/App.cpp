@@ -70,6 +70,7 @@ void AddRunsToReport() {
         runs.push_back({{"chapter", r.chapter},
                         {"game_time", r.game_time},
                         {"z", r.z},
+                        {"distance", r.distance},
                         {"blocks_created", r.blocks_created},
                         {"blocks_retired", r.blocks_retired},
                         {"jumps", r.jumps},

@@ -6,6 +6,7 @@
 #include "core/PrefsKeys.h"
 #include "core/RunStats.h"
 #include "core/VexEvents.h"
+#include "hud/HudDigits.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "menus/SoundController.h"
 #include "platform/physics/Physics.h"
@@ -71,6 +72,7 @@ void GameController::RecordRun() {
     r.blocks_retired = blocksRetired;
     r.barrels_broken = barrelsBroken;
     r.projectiles_thrown = projectilesThrown;
+    r.distance = hudDistance_;
     if (runner_) {
         r.jumps = runner_->jumps;
         r.rolls = runner_->rolls;
@@ -119,6 +121,7 @@ void GameController::LoadBlockPool() {
 
 void GameController::StartGame(PlayerController& runner) {
     runStarted_ = true;
+    hudDistance_ = 0;
     runStartTime_ = Time::timeAsDouble;
     runner_ = &runner;
     player = &runner.gameObject();
@@ -169,6 +172,9 @@ void GameController::ONGameEnd() {
 }
 
 void GameController::Update() {
+    // Kept here because the HUD may be gone by the time the scene's teardown records the run.
+    if (runStarted_ && Vex_IngameUiControl::Static)
+        hudDistance_ = HudDigits::RoundToInt(Vex_IngameUiControl::Static->inGameDistance);
     if (currentGameState != GameState::Playing || !playerTransform) return;
     const float z = playerTransform->position().z;
     // The mark moves by whole 50s, so the distance run past each test is not lost and the chain keeps

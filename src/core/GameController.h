@@ -123,6 +123,7 @@ private:
     void RecordRun();
     Connection upCoinsLink_;
     bool runStarted_ = false;
+    int hudDistance_ = 0;  // the distance the HUD shows
     double runStartTime_ = 0.0;
     Handle<PlayerController> runner_;
 };

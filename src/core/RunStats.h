@@ -10,6 +10,7 @@ struct RunRecord {
     int chapter = 0;
     double game_time = 0.0;  // game time from the run's start to its end (or the exit)
     float z = 0.0f;          // how far along the track the runner got
+    int distance = 0;        // the score distance the HUD showed last
     int blocks_created = 0;
     int blocks_retired = 0;
     int jumps = 0;

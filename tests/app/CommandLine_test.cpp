@@ -230,6 +230,17 @@ TEST_F(CommandLineTest, ScriptedKeysSteerTheRunnerOfAChapterRun) {
     EXPECT_GT(run["z"].get<double>(), 200.0);
 }
 
+// The score distance is the HUD's: it grows by the multiplier times the time scale each thirtieth of a
+// second, which is the multiplier (1, doubled at most by the pickup) per thirtieth of game time.
+TEST_F(CommandLineTest, TheReportCarriesTheDistanceTheHudCounted) {
+    Result r = Run({"--headless", "--chapter", "1", "--autoplay", "--seconds", "40", "--report", "-"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto run = nlohmann::json::parse(r.out)["runs"].at(0);
+    const int distance = run["distance"].get<int>();
+    EXPECT_GT(distance, 0);
+    EXPECT_LE(distance, run["game_time"].get<double>() * 30.0 * 2.0);
+}
+
 // Values at the edges of what each flag takes, and a report file that already exists, still run.
 TEST_F(CommandLineTest, ValuesAtTheBoundsRun) {
     const fs::path report = dir / "old-report.json";
