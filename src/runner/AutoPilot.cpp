@@ -357,16 +357,25 @@ bool AutoPilot::TryThrow(const Self& me) {
     return true;
 }
 
-// Moves one lane over for a pickup when the way there and beyond it is clear.
+// Moves one lane over for a pickup when the way there and beyond it is clear; a power-up in reach
+// comes before any coin, and one in the runner's own lane keeps it there.
 bool AutoPilot::TryPickup(const Self& me) {
     if (Now() - lastLaneChange_ < laneSettle) return false;
-    const float mine = recalled_.lanes[me.lane].pickupMin - me.z;
+    if (recalled_.lanes[me.lane].powerUpMin - me.z < powerUpRange) return false;
+    int best = PickupLane(me, &TrackSense::Lane::powerUpMin, powerUpRange);
+    if (best < 0) best = PickupLane(me, &TrackSense::Lane::pickupMin, pickupRange);
+    return best >= 0 && ChangeLaneToward(best, me);
+}
+
+// The neighbouring lane whose nearest pickup (of that kind) is nearer than the runner's own and
+// within range, with a clear way to it, or -1.
+int AutoPilot::PickupLane(const Self& me, float TrackSense::Lane::*nearestOf, float range) const {
+    float nearest = std::min(recalled_.lanes[me.lane].*nearestOf - me.z, range);
     int best = -1;
-    float nearest = std::min(mine, pickupRange);
     for (int target : {me.lane - 1, me.lane + 1}) {
         if (target < 0 || target >= TrackSense::kLanes) continue;
         const TrackSense::Lane& lane = recalled_.lanes[target];
-        const float at = lane.pickupMin - me.z;
+        const float at = lane.*nearestOf - me.z;
         if (at < 2.0f || at >= nearest) continue;
         const TrackSense::Obstacle* o = lane.First(me.z - 1.0f);
         if (o && o->minZ - me.z < at + 4.0f) continue;
@@ -374,7 +383,7 @@ bool AutoPilot::TryPickup(const Self& me) {
         nearest = at;
         best = target;
     }
-    return best >= 0 && ChangeLaneToward(best, me);
+    return best;
 }
 
 bool AutoPilot::Press(int keyCode) {

@@ -38,6 +38,7 @@ public:
     float lowJump = 0.4f;        // units: a jump clearing a hurdle by less than this is worth a lane change
     float throwRange = 24.0f;    // units: barrels and pots nearer than this get a projectile
     float pickupRange = 16.0f;   // units: pickups nearer than this are worth a lane change
+    float powerUpRange = 40.0f;  // units: a power-up is worth more than the coins on the way to it
 
     void Start() override;
     void Update() override;
@@ -86,6 +87,7 @@ private:
     bool TryRoll(const Self& me);
     bool TryThrow(const Self& me);
     bool TryPickup(const Self& me);
+    int PickupLane(const Self& me, float TrackSense::Lane::*nearest, float range) const;
 
     float BlockedAhead(const TrackSense::Lane& lane, const Self& me) const;
     bool Beside(const TrackSense::Lane& lane, const Self& me) const;

@@ -95,6 +95,7 @@ void TrackSense::Cast(const Vector3& origin, std::uint8_t ray, float backZ, Lane
             lane.breakableMin = std::min(lane.breakableMin, c->bounds().min.z);
         } else if (IsPickup(*c)) {
             lane.pickupMin = std::min(lane.pickupMin, c->bounds().min.z);
+            if (!TagHas(*c, "Coin")) lane.powerUpMin = std::min(lane.powerUpMin, c->bounds().min.z);
         }
     }
 }

@@ -39,7 +39,8 @@ public:
         std::array<Obstacle, kMaxObstacles> obstacles{};  // nearest first
         int count = 0;
         float breakableMin = kNone;
-        float pickupMin = kNone;
+        float pickupMin = kNone;   // coins and power-ups
+        float powerUpMin = kNone;  // power-ups alone
 
         // The nearest obstacle (of a kind, or of any) that still reaches past z.
         const Obstacle* First(float z, Threat kind = Threat::None) const {

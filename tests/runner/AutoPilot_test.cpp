@@ -63,6 +63,9 @@ Thing Barrel(int lane, float ahead) {
 Thing Coin(int lane, float ahead) {
     return {"Coin", "Coin", lane, ahead, 1.0f, Vector3(1.0f, 1.0f, 0.3f), true};
 }
+Thing Magnet(int lane, float ahead) {
+    return {"Magnet", "Magnet", lane, ahead, 1.0f, Vector3(1.0f, 1.0f, 1.0f), true};
+}
 
 class AutoPilotTest : public GameSceneFixture {
 protected:
@@ -209,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Course{"BarrelGetsAThrow", {Barrel(1, 18.0f)}, {1}, 0, 0, 1},
                       Course{"CoinInAFreeNeighbouringLane", {Coin(0, 15.0f)}, {0}, 0, 0, 0, 1},
                       Course{"CoinBehindABlockerIsLeft", {Coin(0, 15.0f), Blocker(0, 17.0f)}, {1}},
+                      // A power-up further off is worth more than a nearer coin the other way.
+                      Course{"PowerUpBeforeACoin", {Coin(0, 15.0f), Magnet(2, 26.0f)}, {2}},
                       Course{"NothingAheadMeansNoPresses", {}, {1}}),
     [](const ::testing::TestParamInfo<Course>& info) { return std::string(info.param.name); });
 
