@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "AllocationCounter.h"
 #include "content/Content.h"
@@ -21,17 +22,23 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/null/NullRenderBackend.h"
+#include "platform/ui/UISystem.h"
 #include "runner/AutoPilot.h"
 
 namespace lanehop {
 namespace {
 
-// Every engine system of a headless game, on a phone-sized screen, with the game's content registered.
+// Every engine system of a headless game, on a phone-sized screen, with the game's content registered
+// and the log written to a file, as the game does.
 struct BenchEngine {
     BenchEngine() {
+        const std::filesystem::path logFolder = std::filesystem::temp_directory_path() / "lanehop-bench";
+        std::filesystem::create_directories(logFolder);
+        Debug::OpenLogFile(logFolder.string());
         World::DestroyAll();
         GameLoop::ClearSystems();
         GameLoop::AddSystem(&input);
+        GameLoop::AddSystem(&ui);
         PhysicsWorld::Install();
         AnimatorSystem::Install();
         GameLoop::AddSystem(&audio);
@@ -45,11 +52,13 @@ struct BenchEngine {
         GameLoop::ClearSystems();
         PhysicsWorld::Uninstall();
         AnimatorSystem::Uninstall();
+        Debug::CloseLogFile();
     }
     BenchEngine(const BenchEngine&) = delete;
     BenchEngine& operator=(const BenchEngine&) = delete;
 
     InputSystem input;
+    UISystem ui;
     AudioSystem audio;
     RenderSystem render{std::make_unique<NullRenderBackend>()};
 };
@@ -117,7 +126,7 @@ void BM_ContentRunFrame(benchmark::State& state) {
         const long made = bench::Allocations() - allocBefore;
         // A block comes from the pool or is built, an obstacle group, a pickup, a projectile or a new run's
         // scene is built from a template; what was built starts on the frame after.
-        const bool built = World::CreatedCount() != createdBefore;
+        const bool built = World::CreatedCount() != createdBefore || SceneManager::LoadInProgress();
         const bool steady = gc && gc == GameController::Static && gc->blocksCreated == blocksBefore &&
                             !built && !builtLastFrame;
         builtLastFrame = built;

@@ -66,7 +66,14 @@ std::FILE* OpenForAppend(const fs::path& path) {
     return std::fopen(path.c_str(), "ae");
 }
 
-std::string Stamp() {
+// "YYYY-MM-DD HH:MM:SS.mmm " in place, so a line written in a running frame allocates nothing.
+struct StampText {
+    char text[40] = {};
+    std::size_t length = 0;
+    std::string_view view() const { return {text, length}; }
+};
+
+StampText Stamp() {
     using namespace std::chrono;
     auto sinceEpoch = system_clock::now().time_since_epoch();
     auto seconds = duration_cast<std::chrono::seconds>(sinceEpoch);
@@ -74,11 +81,12 @@ std::string Stamp() {
     std::time_t whole = static_cast<std::time_t>(seconds.count());
     std::tm local{};
     ::localtime_r(&whole, &local);
-    char text[32];
-    std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    char millisText[8];
-    std::snprintf(millisText, sizeof millisText, ".%03d ", static_cast<int>(millis));
-    return std::string(text, length) + millisText;
+    StampText stamp;
+    stamp.length = std::strftime(stamp.text, sizeof stamp.text, "%Y-%m-%d %H:%M:%S", &local);
+    const int added = std::snprintf(stamp.text + stamp.length, sizeof stamp.text - stamp.length, ".%03d ",
+                                    static_cast<int>(millis));
+    if (added > 0) stamp.length += static_cast<std::size_t>(added);
+    return stamp;
 }
 
 void WriteStampedLine(std::string_view stamped) {
@@ -87,15 +95,15 @@ void WriteStampedLine(std::string_view stamped) {
 }
 
 void WriteFileLine(std::string_view line) {
-    const std::string stamp = Stamp();
-    std::fwrite(stamp.data(), 1, stamp.size(), g_file);
+    const StampText stamp = Stamp();
+    std::fwrite(stamp.text, 1, stamp.length, g_file);
     std::fwrite(line.data(), 1, line.size(), g_file);
     std::fputc('\n', g_file);
     std::fflush(g_file);
 }
 
 void KeepEarlyLine(std::string_view line) {
-    if (g_early.size() < kEarlyLinesKept) g_early.push_back(Stamp() + std::string(line));
+    if (g_early.size() < kEarlyLinesKept) g_early.push_back(std::string(Stamp().view()) + std::string(line));
 }
 
 void WriteEarlyLines() {

@@ -1,8 +1,58 @@
 #include "platform/engine/Routine.h"
 
+#include <new>
+#include <utility>
+
 #include "platform/engine/Time.h"
 
 namespace lanehop {
+
+namespace {
+// Frames up to kLargest bytes come in steps of kStep; larger ones go straight to the heap.
+constexpr std::size_t kStep = 64;
+constexpr std::size_t kLargest = 4096;
+constexpr std::size_t kClasses = kLargest / kStep;
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+// Per thread, so tests that run scenes on worker threads never share a list. The lists keep what
+// the busiest moment needed; it is handed back when the thread ends.
+struct FrameLists {
+    FreeFrame* heads[kClasses] = {};
+    ~FrameLists() {
+        for (FreeFrame*& head : heads) {
+            while (head) ::operator delete(std::exchange(head, head->next));
+        }
+    }
+};
+thread_local FrameLists t_frames;
+
+std::size_t ClassOf(std::size_t size) {
+    return (size + kStep - 1) / kStep - 1;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    if (size == 0 || size > kLargest) return ::operator new(size);
+    FreeFrame*& head = t_frames.heads[ClassOf(size)];
+    if (FreeFrame* frame = head) {
+        head = frame->next;
+        return frame;
+    }
+    return ::operator new((ClassOf(size) + 1) * kStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (!frame) return;
+    if (size == 0 || size > kLargest) {
+        ::operator delete(frame);
+        return;
+    }
+    FreeFrame*& head = t_frames.heads[ClassOf(size)];
+    head = new (frame) FreeFrame{head};
+}
 
 using Awaiter = Routine::promise_type::Awaiter;
 

@@ -9,9 +9,12 @@
 //   }
 //
 // Every wait, even Seconds{0}, resumes on a later frame, never in the frame it started.
+// Routine frames are recycled through per-size free lists: once a routine of some size has ended,
+// starting another of that size allocates nothing, so a steady frame may start routines.
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -48,6 +51,9 @@ public:
         bool (*predicate)(void*) = nullptr;
         void* predicateState = nullptr;
         Handle child;  // routine this one waits for
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

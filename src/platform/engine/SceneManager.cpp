@@ -117,6 +117,10 @@ bool SceneManager::SwitchPending() {
     return S().pending >= 0;
 }
 
+bool SceneManager::LoadInProgress() {
+    return S().async != nullptr || S().pending >= 0;
+}
+
 void SceneManager::PerformSwitch() {
     auto& s = S();
     if (s.pending < 0) return;

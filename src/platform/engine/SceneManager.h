@@ -52,6 +52,8 @@ public:
     // Frame loop: advances background loads; true when a switch is due at this end of frame.
     static void Tick();
     static bool SwitchPending();
+    // A scene was asked for and is not built yet (loading in the background or due to switch).
+    static bool LoadInProgress();
     // Frame loop: tears down the active scene and builds the requested one.
     static void PerformSwitch();
     // Builds a scene right now (start-up and tests).

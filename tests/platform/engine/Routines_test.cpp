@@ -131,5 +131,17 @@ TEST_F(RoutineTest, StopCoroutineAndWaitUntil) {
     EXPECT_EQ(done, 1);
 }
 
+// A routine started in a steady frame reuses the frame of one that ended, so it allocates nothing.
+TEST_F(RoutineTest, AFinishedRoutinesFrameIsReusedByTheNextOfItsSize) {
+    int done = 0;
+    const Routine::Handle first = WaitGame(0.1f, done).release();
+    void* const address = first.address();
+    Routine::DestroyChain(first);
+    const Routine::Handle second = WaitGame(0.2f, done).release();
+    EXPECT_EQ(second.address(), address);
+    Routine::DestroyChain(second);
+    EXPECT_EQ(done, 0);
+}
+
 }  // namespace
 }  // namespace lanehop::test

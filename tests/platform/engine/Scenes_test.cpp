@@ -60,8 +60,10 @@ TEST_F(SceneTest, LoadByIndexKeepsPersistentObjectsAndResetsLevelTime) {
 
 TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     SceneManager::LoadImmediately("TestMenu");
+    EXPECT_FALSE(SceneManager::LoadInProgress());
     auto op = SceneManager::LoadSceneAsync("TestTrack");
     op->allowSceneActivation = false;
+    EXPECT_TRUE(SceneManager::LoadInProgress());
     float last = 0.0f;
     for (int i = 0; i < 20; ++i) {
         Frames(1);
@@ -74,6 +76,7 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     op->allowSceneActivation = true;
     Frames(1);
     EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(SceneManager::LoadInProgress());
     EXPECT_EQ(SceneManager::GetActiveScene().name, "TestTrack");
 }
 
