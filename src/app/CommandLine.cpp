@@ -242,6 +242,9 @@ void AddFlags(CLI::App& app, Options& out, Typed& typed, bool& version) {
                    "The frame --screenshot saves, 1 to " + frames + "\n(default 1)")
         ->type_name("N");
     app.add_flag("--uncapped", out.uncapped, "No 30 fps cap and no vsync, for measuring");
+    app.add_flag("--fixed-step", out.fixedStep,
+                 "Each window frame moves the game on by 1/30 s, as\n--headless does, so a seeded run "
+                 "repeats frame\nfor frame (for pictures)");
     app.add_flag("--version", version, "Print the version and exit");
 }
 

@@ -21,6 +21,7 @@ struct Options {
     std::string screenshot;         // "" none, else a PNG file written by the windowed host
     long screenshotFrame = 1;       // the frame (1-based) the screenshot shows
     bool uncapped = false;          // no frame cap and no vsync, for measuring frame rates
+    bool fixedStep = false;         // window frames of exactly 1/30 s of game clock, as headless
 };
 
 class CommandLine {

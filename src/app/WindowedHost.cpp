@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/HeadlessHost.h"
 #include "app/RunReport.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -49,7 +50,8 @@ void WindowedHost::Run() {
         const double start = GameWindow::Now();
         window_->PumpEvents();
         // Without focus the game clock stands still; frames still run so the screen stays fresh.
-        const double real = window_->focused() ? start - last : 0.0;
+        double real = window_->focused() ? start - last : 0.0;
+        if (options_.fixedStep) real = HeadlessHost::kFrameSeconds;
         last = start;
         GameLoop::RunFrame(real);
         RunReport::SampleFrame();

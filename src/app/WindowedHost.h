@@ -1,5 +1,5 @@
 // WindowedHost: runs the frame loop in the desktop window: real frame times capped at the target frame
-// rate, a frozen game clock while the window has no focus, --screenshot and --uncapped.
+// rate, a frozen game clock while the window has no focus, --screenshot, --uncapped and --fixed-step.
 #pragma once
 
 #include <memory>

@@ -188,6 +188,7 @@ TEST_F(CommandLineTest, HelpNamesControlsSaveFolderScriptAndEveryFlag) {
                              "--screenshot",
                              "--at-frame",
                              "--uncapped",
+                             "--fixed-step",
                              "--version",
                              "left / right arrow",
                              "swipe up",
