@@ -48,6 +48,7 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
     virtual void OnPreCull() {}

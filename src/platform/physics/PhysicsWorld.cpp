@@ -60,6 +60,14 @@ void SendTrigger(Collider& receiver, Collider& other, bool enter) {
     });
 }
 
+void SendCollision(Component& receiver, const Collision& collision, bool enter) {
+    if (enter) {
+        receiver.OnCollisionEnter(collision);
+    } else {
+        receiver.OnCollisionExit(collision);
+    }
+}
+
 // A controller's skin counts as touching for its triggers, as it does for its solid contacts.
 float TriggerTolerance(const Collider& a, const Collider& b) {
     if (a.IsController()) return static_cast<const CharacterController&>(a).skinWidth();
@@ -156,7 +164,9 @@ void PhysicsWorld::OnColliderTornDown(Collider& c) {
         SendTrigger(c, *other, false);
     }
     torn_.clear();
+    // Solid contacts end the same way, so a body touching it hears the exit too.
     contacts_.RemoveAll(c.handleId(), torn_);
+    for (std::size_t i = 0; i < torn_.size(); ++i) DeliverCollision(torn_[i], false);
     torn_.clear();
 }
 
@@ -518,7 +528,8 @@ void PhysicsWorld::ConsiderPair(int body, int other) {
 void PhysicsWorld::DispatchEvents() {
     for (std::size_t i = 0; i < ended_.size(); ++i) DeliverTrigger(ended_[i], false);
     for (std::size_t i = 0; i < started_.size(); ++i) DeliverTrigger(started_[i], true);
-    for (std::size_t i = 0; i < newContacts_.size(); ++i) DeliverCollision(newContacts_[i]);
+    for (std::size_t i = 0; i < lostContacts_.size(); ++i) DeliverCollision(lostContacts_[i], false);
+    for (std::size_t i = 0; i < newContacts_.size(); ++i) DeliverCollision(newContacts_[i], true);
 }
 
 void PhysicsWorld::DeliverTrigger(const ColliderPair& p, bool enter) {
@@ -551,14 +562,14 @@ Collision PhysicsWorld::Describe(const Collider& other, const Collider& self) co
     return c;
 }
 
-void PhysicsWorld::DeliverCollision(const ColliderPair& p) {
+void PhysicsWorld::DeliverCollision(const ColliderPair& p, bool enter) {
     Collider* a = p.a.get();
     Collider* b = p.b.get();
     if (!a || !b || a->slot_ < 0 || b->slot_ < 0) return;
     const Collision forA = Describe(*b, *a);
     const Collision forB = Describe(*a, *b);
-    ForEachReceiver(a->gameObject(), [&](Component& c) { c.OnCollisionEnter(forA); });
-    ForEachReceiver(b->gameObject(), [&](Component& c) { c.OnCollisionEnter(forB); });
+    ForEachReceiver(a->gameObject(), [&](Component& c) { SendCollision(c, forA, enter); });
+    ForEachReceiver(b->gameObject(), [&](Component& c) { SendCollision(c, forB, enter); });
 }
 
 }  // namespace lanehop

@@ -1,7 +1,7 @@
 // PhysicsWorld: the collision world behind Physics and the colliders. Static colliders live in a grid
 // of x-z columns, so a ray or a controller move looks at a few cells however long the track is; bodies
 // (controllers and colliders under a Rigidbody) are few and kept in a list of their own. After each fixed
-// step it reports trigger overlaps that began or ended and new solid contacts of rigid bodies.
+// step it reports trigger overlaps and solid contacts of rigid bodies that began or ended.
 //
 // What a query sees: new colliders and changes of size, centre, enabled or active state at once; moves of
 // bodies, of colliders that moved in the last few steps and of colliders in the cells it visits at once;
@@ -119,7 +119,7 @@ private:
     void ConsiderPair(int body, int other);
     void DispatchEvents();
     void DeliverTrigger(const ColliderPair& p, bool enter);
-    void DeliverCollision(const ColliderPair& p);
+    void DeliverCollision(const ColliderPair& p, bool enter);
     Collision Describe(const Collider& other, const Collider& self) const;
 
     SpatialGrid grid_;

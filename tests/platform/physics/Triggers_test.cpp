@@ -15,7 +15,8 @@ namespace {
 
 std::vector<std::string> g_log;
 
-// Logs "receiver+other" on enter, "receiver-other" on exit and "receiver!other" on a new contact.
+// Logs "receiver+other" on enter, "receiver-other" on exit, "receiver!other" on a new contact and
+// "receiver~other" when a contact ends.
 struct Listener : Component {
     bool destroyOtherOnEnter = false;
     void OnTriggerEnter(Collider& other) override {
@@ -28,6 +29,9 @@ struct Listener : Component {
     void OnCollisionEnter(const Collision& c) override {
         g_log.push_back(gameObject().name + "!" + c.gameObject->name);
         lastNormal = c.normal;
+    }
+    void OnCollisionExit(const Collision& c) override {
+        g_log.push_back(gameObject().name + "~" + c.gameObject->name);
     }
     Vector3 lastNormal{0.0f};
 };
@@ -238,9 +242,51 @@ TEST_F(TriggerTest, ASolidBodyReportsEachNewContactOnce) {
         seen.push_back(std::to_string(g_log.size()));
     }
     // Touch at 2 (faces meet), stay in contact, part at 1, touch again at 2.2.
-    EXPECT_EQ(seen, (Lines{"0", "2", "2", "2", "2", "4"}));
+    EXPECT_EQ(seen, (Lines{"0", "2", "2", "2", "4", "6"}));
     EXPECT_EQ(Sorted({g_log[0], g_log[1]}), Sorted({"ball!crate", "crate!ball"}));
+    EXPECT_EQ(Sorted({g_log[2], g_log[3]}), Sorted({"ball~crate", "crate~ball"}));
     EXPECT_FLOAT_EQ(ball.GetComponent<Listener>()->lastNormal.z, -1.0f);
+}
+
+TEST_F(TriggerTest, ASolidContactEndsWithAnExitWhicheverWayItStops) {
+    struct Case {
+        const char* name;
+        std::function<void(BoxCollider& ball, BoxCollider& crate)> leave;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"moved apart",
+         [](BoxCollider& b, BoxCollider&) {
+             b.transform().SetPosition({0, 1, 0});
+         },
+         {"ball~crate", "crate~ball"}},
+        {"crate disabled",
+         [](BoxCollider&, BoxCollider& c) { c.setEnabled(false); },
+         {"ball~crate", "crate~ball"}},
+        {"crate deactivated",
+         [](BoxCollider&, BoxCollider& c) { c.gameObject().SetActive(false); },
+         {"ball~crate"}},
+        {"crate destroyed",
+         [](BoxCollider&, BoxCollider& c) { Object::Destroy(&c.gameObject()); },
+         {"ball~crate"}},
+        {"body removed",
+         [](BoxCollider& b, BoxCollider&) { Object::Destroy(b.GetComponent<Rigidbody>()); },
+         {"ball~crate", "crate~ball"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxCollider& crate = Box("crate", {0, 1, 3}, {1, 1, 1}, false);
+        BoxCollider& ball = Box("ball", {0, 1, 2.5f}, {1, 1, 1}, false);
+        ball.gameObject().AddComponent<Rigidbody>();
+        Frames(1);
+        ASSERT_EQ(Log(), Sorted({"ball!crate", "crate!ball"}));
+        g_log.clear();
+        c.leave(ball, crate);
+        Frames(3);
+        EXPECT_EQ(Log(), Sorted(c.expected));
+        World::DestroyAll();
+        g_log.clear();
+    }
 }
 
 TEST_F(TriggerTest, ARigidbodyAddedOrRemovedLaterChangesWhatReports) {
