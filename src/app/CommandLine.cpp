@@ -23,6 +23,8 @@ constexpr std::uint64_t kMaxFrames = 1000000000;
 constexpr double kMaxSeconds = 10000000.0;  // about 116 days of game time
 constexpr std::uint64_t kMaxSeed = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint64_t kLastChapter = 3;
+constexpr std::uint64_t kMinWindowSide = 160;  // pixels: below this no screen of the game reads
+constexpr std::uint64_t kMaxWindowSide = 8192;
 // How much of a bad number the error line repeats; names are shown whole.
 constexpr std::size_t kExcerptBytes = 40;
 
@@ -149,10 +151,28 @@ bool CheckWritable(std::string_view flag, const std::string& path, std::string& 
 
 // The text of the value flags, read once CLI11 has checked the shape of the line.
 struct Typed {
-    std::string seed, frames, seconds, chapter, atFrame;
+    std::string seed, frames, seconds, chapter, atFrame, window;
     bool hasSeed = false, hasFrames = false, hasSeconds = false, hasChapter = false, hasAtFrame = false;
+    bool hasWindow = false;
     bool hasDataDir = false, hasReport = false, hasScript = false, hasScreenshot = false;
 };
+
+// "WxH" in pixels, each side within what a desktop can show.
+bool CheckWindow(const std::string& text, Options& out, std::string& error) {
+    const std::size_t x = text.find('x');
+    std::uint64_t width = 0, height = 0;
+    const bool shaped = x != std::string::npos && ReadWhole(text.substr(0, x), width) == Number::Whole &&
+                        ReadWhole(text.substr(x + 1), height) == Number::Whole;
+    if (shaped && width >= kMinWindowSide && width <= kMaxWindowSide && height >= kMinWindowSide &&
+        height <= kMaxWindowSide) {
+        out.windowWidth = static_cast<int>(width);
+        out.windowHeight = static_cast<int>(height);
+        return true;
+    }
+    error = Concat({"--window must be WIDTHxHEIGHT in pixels, each ", std::to_string(kMinWindowSide), " to ",
+                    std::to_string(kMaxWindowSide), ", like 540x960, not ", Quoted(text, kExcerptBytes)});
+    return false;
+}
 
 bool CheckNumbers(const Typed& typed, Options& out, std::string& error) {
     std::uint64_t value = 0;
@@ -177,6 +197,7 @@ bool CheckNumbers(const Typed& typed, Options& out, std::string& error) {
         if (!CheckWhole("--at-frame", typed.atFrame, 1, kMaxFrames, value, error)) return false;
         out.screenshotFrame = static_cast<long>(value);
     }
+    if (typed.hasWindow && !CheckWindow(typed.window, out, error)) return false;
     return true;
 }
 
@@ -196,6 +217,8 @@ bool CheckNames(const Typed& typed, const Options& out, std::string& error) {
 bool CheckCombinations(const Typed& typed, const Options& out, std::string& error) {
     if (out.headless && typed.hasScreenshot) {
         error = "--screenshot needs the window, and --headless draws no pixels";
+    } else if (out.headless && typed.hasWindow) {
+        error = "--window sizes the window, and --headless opens none";
     } else if (typed.hasAtFrame && !typed.hasScreenshot) {
         error = "--at-frame only says which frame --screenshot saves; give --screenshot FILE too";
     } else if (typed.hasScreenshot && out.frames && out.screenshotFrame > *out.frames) {
@@ -242,6 +265,8 @@ void AddFlags(CLI::App& app, Options& out, Typed& typed, bool& version) {
                    "The frame --screenshot saves, 1 to " + frames + "\n(default 1)")
         ->type_name("N");
     app.add_flag("--uncapped", out.uncapped, "No 30 fps cap and no vsync, for measuring");
+    app.add_option("--window", typed.window, "Open the window W pixels wide and H high\n(default 540x960)")
+        ->type_name("WxH");
     app.add_flag("--fixed-step", out.fixedStep,
                  "Each window frame moves the game on by 1/30 s, as\n--headless does, so a seeded run "
                  "repeats frame\nfor frame (for pictures)");
@@ -255,6 +280,7 @@ void NoteGiven(const CLI::App& app, Typed& typed) {
     typed.hasSeconds = given("--seconds");
     typed.hasChapter = given("--chapter");
     typed.hasAtFrame = given("--at-frame");
+    typed.hasWindow = given("--window");
     typed.hasDataDir = given("--data-dir");
     typed.hasReport = given("--report");
     typed.hasScript = given("--script");

@@ -22,6 +22,8 @@ struct Options {
     long screenshotFrame = 1;       // the frame (1-based) the screenshot shows
     bool uncapped = false;          // no frame cap and no vsync, for measuring frame rates
     bool fixedStep = false;         // window frames of exactly 1/30 s of game clock, as headless
+    int windowWidth = 540;          // the window's size in pixels when it opens
+    int windowHeight = 960;
 };
 
 class CommandLine {

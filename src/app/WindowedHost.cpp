@@ -20,8 +20,8 @@ WindowedHost::~WindowedHost() {
 bool WindowedHost::Init(const Options& options, std::string& error) {
     options_ = options;
     GameWindow::Settings settings;
-    settings.width = kWindowWidth;
-    settings.height = kWindowHeight;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
     settings.vsync = !options.uncapped;
     return window_->Open(settings, error);
 }

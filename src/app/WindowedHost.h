@@ -13,9 +13,6 @@ class InputSystem;
 
 class WindowedHost final : public Host {
 public:
-    static constexpr int kWindowWidth = 540;
-    static constexpr int kWindowHeight = 960;
-
     explicit WindowedHost(InputSystem& input);
     ~WindowedHost() override;
 
