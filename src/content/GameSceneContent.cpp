@@ -16,6 +16,7 @@
 #include "content/look/Scenery.h"
 #include "content/ui/CountdownContent.h"
 #include "content/ui/HudContent.h"
+#include "content/ui/PageTables.h"
 #include "content/ui/TutorialContent.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
@@ -30,7 +31,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/store/PrefsStore.h"
-#include "platform/ui/UIRect.h"
 #include "runner/InputController.h"
 #include "runner/PlayerCamera.h"
 #include "runner/PlayerController.h"
@@ -203,21 +203,17 @@ void BuildSound() {
     sound.coinsCount->clip = SoundBank::Effect("fenshu");
 }
 
-// The run's panel, hidden until the menu shows it a second after Play: the HUD, with the start
-// countdown over it that wakes with the HUD.
-GameObject* BuildHud() {
-    GameObject* panel = GameObject::Create("HudMenu");
-    panel->AddComponent<UIRect>().Stretch(0, 0, 0, 0);
+// The run's panel, hidden until the menu shows its page a second after Play: the HUD, with the
+// start countdown over it that wakes with the HUD.
+void BuildHud(GameObject& panel, GameObject& pausePanel) {
     // Before the HUD, so a first run's lesson hides the HUD before the HUD wakes.
-    Tutorials& tutorial = TutorialContent::Build(*panel);
-    GameObject* hud = GameObject::Create("HUD", &panel->transform());
+    Tutorials& tutorial = TutorialContent::Build(panel);
+    GameObject* hud = GameObject::Create("HUD", &panel.transform());
     auto& ui = hud->AddComponent<Vex_IngameUiControl>();
     auto& bars = hud->AddComponent<ProgressBar>();
-    HudContent::Build(*hud, ui, bars);
+    HudContent::Build(*hud, pausePanel, ui, bars);
     CountdownContent::Build(*hud);
     tutorial.hud = hud;
-    panel->SetActive(false);
-    return panel;
 }
 
 void BuildRunController() {
@@ -251,11 +247,15 @@ void BuildCatalogue() {
         Vector3(TrackFurnisher::LaneX(0), TrackFurnisher::LaneX(1), TrackFurnisher::LaneX(2));
 }
 
-void BuildMenu(GameObject* hud, GameObject* players[4]) {
+void BuildMenu(const PageTables::Built& pages, GameObject* players[4]) {
     GameObject* go = GameObject::Create("MainMenu");
     auto& menu = go->AddComponent<MainMenuScreens>();
-    menu.MainMenuParent = Child(*go, "MainPanel");
-    menu.HudMenuParent = hud;
+    menu.MainMenuParent = pages.Panel("MainPanel");
+    menu.StoreMenuParent = pages.Panel("StorePanel");
+    menu.missionsParent = pages.Panel("Mission");
+    menu.SettingParent = pages.Panel("SettingPanel");
+    menu.ExitParent = pages.Panel("Exit");
+    menu.HudMenuParent = pages.Panel("hud");
     for (int i = 0; i < 4; ++i) menu.ScenePlayers[static_cast<std::size_t>(i)] = players[i];
     GameObject* curve = GameObject::Create("CurvedController");
     curve->AddComponent<curverSetter>();
@@ -276,10 +276,12 @@ void GameSceneContent::Build() {
     BuildCamera();
     GameObject::Create("InputController")->AddComponent<InputController>();
     BuildSound();
-    GameObject* hud = BuildHud();
+    // The pages before the menu, so the switcher knows them when the menu starts.
+    const PageTables::Built pages = PageTables::Build(PageTables::GameScene());
+    BuildHud(*pages.Panel("hud"), *pages.Panel("PauseMenu"));
     GameObject* players[4] = {};
     for (int c = 0; c < 4; ++c) players[c] = BuildScenePlayer(c);
-    BuildMenu(hud, players);
+    BuildMenu(pages, players);
 }
 
 }  // namespace lanehop

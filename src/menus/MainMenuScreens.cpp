@@ -3,12 +3,27 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "menus/SoundController.h"
+#include "menus/UIAssistant.h"
 #include "runner/InputController.h"
 #include "runner/PlayerCamera.h"
 #include "runner/PlayerController.h"
 #include "runner/ProgressBar.h"
 
 namespace lanehop {
+
+namespace {
+void ShowPage(std::string_view name) {
+    if (UIAssistant* pages = UIAssistant::main) pages->ShowPage(name);
+}
+
+void HidePage(std::string_view name) {
+    if (UIAssistant* pages = UIAssistant::main) pages->HidePage(name);
+}
+
+void ReloadScene() {
+    SceneManager::LoadSceneAsync(SceneManager::GetActiveScene().name);
+}
+}  // namespace
 
 void MainMenuScreens::Awake() {
     main = this;
@@ -24,7 +39,7 @@ void MainMenuScreens::Start() {
     Time::timeScale = 1.0f;
     currentScreen = MenuScreens::MainMenu;
     DeActive();
-    if (MainMenuParent) MainMenuParent->SetActive(true);
+    ShowPage("MainPanel");
     if (GameData::PlayAgain) Invoke("PlayAgain", 0.5f);
 }
 
@@ -44,21 +59,25 @@ void MainMenuScreens::OnButtunClick(std::string_view ButtonName) {
     if (ButtonName == "PlayButton") {
         GameData::restartGameNum = 0;
         PlayClick();
-        if (MainMenuParent) MainMenuParent->SetActive(false);
+        HidePage("MainPanel");
         if (GameController* gc = GameController::Static) gc->currentGameState = GameState::Ready;
         ReadyGo();
     } else if (ButtonName == "PlayAgain") {
         ++GameData::restartGameNum;
         PlayClick();
         // Every run after the first starts from a fresh game scene; the new menu starts it.
-        SceneManager::LoadSceneAsync(SceneManager::GetActiveScene().name);
+        ReloadScene();
         GameData::PlayAgain = true;
+    } else if (ButtonName == "Home") {
+        PlayClick();
+        // A fresh game scene without the replay flag opens on the main menu.
+        ReloadScene();
     }
 }
 
 void MainMenuScreens::PlayAgain() {
     GameData::PlayAgain = false;
-    if (MainMenuParent) MainMenuParent->SetActive(false);
+    HidePage("MainPanel");
     if (GameController* gc = GameController::Static) gc->currentGameState = GameState::Ready;
     ReadyGo();
 }
@@ -91,8 +110,8 @@ void MainMenuScreens::ShowHudMenu() {
     if (SoundController* s = SoundController::Static) {
         if (AudioSource* bg = s->bgSound.get()) bg->Play();
     }
-    if (HudMenuParent) HudMenuParent->SetActive(true);
-    if (MainMenuParent) MainMenuParent->SetActive(false);
+    // The HUD's page hides the main menu's.
+    ShowPage("hud");
     currentScreen = MenuScreens::HudMenu;
 }
 

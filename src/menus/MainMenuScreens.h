@@ -1,5 +1,6 @@
 // MainMenuScreens: the menu controller of the game scene. It shows the main menu, dispatches the
-// menu buttons by name and starts a run with the runner set-up of the chosen chapter.
+// menu buttons by name and starts a run with the runner set-up of the chosen chapter. Its screens
+// are pages of the scene's page switcher (UIAssistant::main), shown and hidden by page name.
 #pragma once
 
 #include <array>

@@ -1,11 +1,9 @@
 #include "menus/MenuKeys.h"
 
 #include "core/GameController.h"
-#include "core/GameData.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "menus/MainMenuScreens.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/input/Input.h"
 
 namespace lanehop {
@@ -31,6 +29,7 @@ void MenuKeys::Update() {
         OnRunEnded(*menu);
         return;
     }
+    // A run's keys are the HUD's (Escape and P pause it), so nothing here answers them.
     if (gc->currentGameState != GameState::SelectPlayer) return;
     if (MainMenuScreens::currentScreen != MainMenuScreens::MenuScreens::MainMenu) return;
     if (GoPressed()) {
@@ -44,9 +43,7 @@ void MenuKeys::OnRunEnded(MainMenuScreens& menu) {
     if (GoPressed()) {
         menu.OnButtunClick("PlayAgain");
     } else if (Input::GetKeyDown(KeyCode::Escape)) {
-        // Home: the game scene again without the replay flag, so it opens on the main menu.
-        GameData::PlayAgain = false;
-        SceneManager::LoadSceneAsync(SceneManager::GetActiveScene().name);
+        menu.OnButtunClick("Home");
     }
 }
 

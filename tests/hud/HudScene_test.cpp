@@ -1,10 +1,14 @@
-// The HUD of the real game scene with the widget kit: its buttons through the real pointer path, and
-// its layout on upright phones and on a landscape window.
+// The HUD of the real game scene with the widget kit: its buttons through the real pointer path, the
+// paused page over it (by buttons and keys), the scene's pages at start, and the HUD's layout on
+// upright phones and on a landscape window.
 #include <string>
 #include <vector>
 
 #include "hud/HudButtons.h"
 #include "hud/Vex_IngameUiControl.h"
+#include "menus/PanelAnim.h"
+#include "menus/UIAssistant.h"
+#include "platform/engine/Application.h"
 #include "platform/ui/UILayout.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
@@ -47,6 +51,13 @@ protected:
         input.QueuePointer(action, p.x, p.y);
         Frames(1);
     }
+    void Click(std::string_view button) {
+        const Vector2 at = Centre(button);
+        Press(InputSystem::PointerAction::Down, at);
+        Press(InputSystem::PointerAction::Up, at);
+    }
+    static GameState State() { return GameController::Static->currentGameState; }
+    static MainMenuScreens::MenuScreens CurrentScreen() { return MainMenuScreens::currentScreen; }
 
     UISystem ui;
     PlayerController* pc = nullptr;
@@ -71,25 +82,87 @@ TEST_F(HudSceneTest, TheThrowButtonThrowsOnItsPressAndIsNeverASwipe) {
     EXPECT_EQ(pc->currentLane, lane);
 }
 
-TEST_F(HudSceneTest, PauseStopsTheRunAndResumeGoesOnAtTheRunsTimeScale) {
+TEST_F(HudSceneTest, PauseShowsThePausedPageOverTheHudAndResumeGoesOnAtTheRunsTimeScale) {
     Time::timeScale = 1.2f;
-    const Vector2 pause = Centre("Pause");
-    Press(InputSystem::PointerAction::Down, pause);
-    Press(InputSystem::PointerAction::Up, pause);
+    Click("Pause");
     const float distance = hud->inGameDistance;
     EXPECT_EQ(Time::timeScale, 0.0f);
-    EXPECT_EQ(GameController::Static->currentGameState, GameState::Pause);
-    EXPECT_TRUE(Named("PausePage").activeInHierarchy());
+    EXPECT_EQ(State(), GameState::Pause);
+    EXPECT_EQ(CurrentScreen(), MainMenuScreens::MenuScreens::PauseMenu);
+    GameObject& page = Named("PauseMenu");
     Frames(60);
+    EXPECT_TRUE(page.activeInHierarchy());
+    EXPECT_EQ(PanelAnim::uiAnimation, 0) << "its clip ended on real time";
+    EXPECT_EQ(page.GetComponent<UIRect>()->alpha, 1.0f);
+    EXPECT_TRUE(hud->gameObject().activeInHierarchy()) << "the HUD stays up behind the dimmer";
     EXPECT_EQ(hud->inGameDistance, distance);
-    const Vector2 resume = Centre("NoGiveUp");
-    Press(InputSystem::PointerAction::Down, resume);
-    Press(InputSystem::PointerAction::Up, resume);
+    Click("NoGiveUp");
     EXPECT_NEAR(Time::timeScale, 1.2f, 1e-3f) << "the run's scale, ramp included, not 1";
-    EXPECT_EQ(GameController::Static->currentGameState, GameState::Playing);
-    EXPECT_FALSE(Named("PausePage").activeInHierarchy());
+    EXPECT_EQ(State(), GameState::Playing);
+    EXPECT_EQ(CurrentScreen(), MainMenuScreens::MenuScreens::HudMenu);
+    EXPECT_FALSE(page.activeInHierarchy()) << "gone at once, so the next swipe is the run's";
     Frames(1);
     EXPECT_GT(hud->inGameDistance, distance);
+}
+
+// Escape is the HUD's back key and the paused page's; P toggles. The menu's own keys stay out of it.
+TEST_F(HudSceneTest, EscapeAndPPauseTheRunAndResumeIt) {
+    struct Case {
+        const char* name;
+        KeyCode pause;
+        KeyCode resume;
+    };
+    const Case cases[] = {
+        {"EscapeEscape", KeyCode::Escape, KeyCode::Escape},
+        {"PP", KeyCode::P, KeyCode::P},
+        {"PEscape", KeyCode::P, KeyCode::Escape},
+    };
+    const int scene = SceneManager::GetActiveScene().id;
+    GameObject& page = Named("PauseMenu");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tap(c.pause);
+        EXPECT_EQ(State(), GameState::Pause);
+        EXPECT_EQ(Time::timeScale, 0.0f);
+        EXPECT_TRUE(page.activeInHierarchy());
+        Frames(3);
+        Tap(c.resume);
+        EXPECT_EQ(State(), GameState::Playing);
+        EXPECT_GT(Time::timeScale, 0.0f);
+        EXPECT_FALSE(page.activeInHierarchy());
+    }
+    Frames(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().id, scene) << "no key went home or played again";
+    EXPECT_FALSE(Application::quitRequested());
+}
+
+TEST_F(HudSceneTest, ThePausedPagesButtonsTakeTheKeyboardFocus) {
+    Tap(KeyCode::P);
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(ui.focused(), Named("NoGiveUp").GetComponent<UIButton>()) << "Resume first";
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(ui.focused(), Named("Home").GetComponent<UIButton>());
+    Tap(KeyCode::UpArrow);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(State(), GameState::Playing);
+}
+
+TEST_F(HudSceneTest, HomeOnThePausedPageOpensAFreshSceneOnTheMainMenu) {
+    const int scene = SceneManager::GetActiveScene().id;
+    Click("Pause");
+    Frames(20);
+    Click("Home");
+    for (int i = 0; i < 30 && SceneManager::GetActiveScene().id == scene; ++i) Frames(1);
+    ASSERT_NE(SceneManager::GetActiveScene().id, scene);
+    Frames(30);  // past the half second a replay would wait
+    const MainMenuScreens& menu = *MainMenuScreens::main;
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_FALSE(GameData::PlayAgain);
+    EXPECT_EQ(State(), GameState::SelectPlayer);
+    EXPECT_EQ(CurrentScreen(), MainMenuScreens::MenuScreens::MainMenu);
+    EXPECT_TRUE(menu.MainMenuParent->activeInHierarchy());
+    EXPECT_FALSE(menu.HudMenuParent->activeInHierarchy());
+    EXPECT_FALSE(Named("PauseMenu").activeInHierarchy());
 }
 
 TEST_F(HudSceneTest, ThePowerUpRowsShowTheirBarsDraining) {
@@ -105,6 +178,32 @@ TEST_F(HudSceneTest, ThePowerUpRowsShowTheirBarsDraining) {
     EXPECT_LT(bar.fillAmount(), 1.0f);
     EXPECT_TRUE(bar.rect()->laidOut()) << "the draining bar is on screen";
     EXPECT_GT(bar.rect()->screenRect().width, 0.0f);
+}
+
+class GameScenePagesTest : public GameSceneFixture {};
+
+// The scene opens on the main menu's page with every other page hidden; Play hands over to the HUD's.
+TEST_F(GameScenePagesTest, TheSceneOpensOnTheMainMenuPageAndPlayHandsOverToTheHud) {
+    SceneManager::LoadImmediately(GameSceneContent::kSceneName);
+    Frames(2);
+    const UIAssistant* pages = UIAssistant::main;
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->panels.size(), 13u);
+    const MainMenuScreens& menu = *MainMenuScreens::main;
+    auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Handle<PanelAnim>& p : pages->panels) {
+            if (p->gameObject().activeSelf()) names.push_back(p->gameObject().name);
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{"MainPanel"});
+    EXPECT_EQ(menu.MainMenuParent.get(), &pages->panels[0]->gameObject());
+    MainMenuScreens::main->OnButtunClick("PlayButton");
+    for (int i = 0; i < 60 && !menu.HudMenuParent->activeSelf(); ++i) Frames(1);
+    Frames(30);
+    EXPECT_EQ(shown(), std::vector<std::string>{"hud"});
+    EXPECT_EQ(PanelAnim::uiAnimation, 0);
 }
 
 struct WindowCase {

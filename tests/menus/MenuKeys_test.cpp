@@ -1,6 +1,8 @@
-// The desktop's keys at the end of a run: Space plays again in the same chapter, Escape goes home.
+// The desktop's keys at the end of a run: Space plays again in the same chapter, Escape goes home;
+// during a run they are not the menu's (Escape pauses, through the widget kit's back key).
 #include "menus/MenuKeys.h"
 
+#include "platform/ui/UISystem.h"
 #include "runner/RunnerContactFixture.h"
 
 namespace lanehop::test {
@@ -8,6 +10,10 @@ namespace {
 
 class MenuKeysTest : public RunnerContactFixture {
 protected:
+    void SetUp() override {
+        RunnerContactFixture::SetUp();
+        GameLoop::AddSystem(&ui);
+    }
     // A run in chapter 1 that has crashed and shows its end.
     void EndARun() {
         PlayerController& pc = Running(1);
@@ -21,6 +27,7 @@ protected:
         return MainMenuScreens::main && MainMenuScreens::main != oldMenu && GameController::Static;
     }
     MainMenuScreens* oldMenu = nullptr;
+    UISystem ui;
 };
 
 TEST_F(MenuKeysTest, SpaceAfterTheEndStartsTheNextRun) {
@@ -43,11 +50,16 @@ TEST_F(MenuKeysTest, EscapeAfterTheEndGoesHomeToTheMainMenu) {
 
 TEST_F(MenuKeysTest, KeysDuringARunDoNotEndOrRestartIt) {
     PlayerController& pc = Running(1);
-    MainMenuScreens* menu = MainMenuScreens::main;
+    const int scene = SceneManager::GetActiveScene().id;
     Tap(KeyCode::Escape);
+    EXPECT_EQ(GameController::Static->currentGameState, GameState::Pause) << "Escape pauses instead";
     Tap(KeyCode::Return);
+    Tap(KeyCode::Space);
+    EXPECT_EQ(GameController::Static->currentGameState, GameState::Pause);
+    Tap(KeyCode::Escape);
     Frames(5);
-    EXPECT_EQ(MainMenuScreens::main, menu);
+    EXPECT_EQ(GameController::Static->currentGameState, GameState::Playing);
+    EXPECT_EQ(SceneManager::GetActiveScene().id, scene);
     EXPECT_EQ(pc.CurrentState, PlayerStates::PlayerAlive);
     EXPECT_FALSE(Application::quitRequested());
 }

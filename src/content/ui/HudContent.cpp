@@ -5,6 +5,7 @@
 #include "content/ui/HudIcons.h"
 #include "content/ui/HudPopups.h"
 #include "content/ui/IndicatorColumn.h"
+#include "content/ui/MenuIcons.h"
 #include "hud/HudButtons.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "platform/engine/GameObject.h"
@@ -84,7 +85,7 @@ void BuildTopBar(GameObject& hud, Vex_IngameUiControl& ui) {
 GameObject& PauseButton(GameObject& hud) {
     UIRect& rect = Node(hud, "Pause", Anchor::TopRight, {-kEdge, -kEdge}, {130, 130});
     Plate(rect, kBackdrop, 30);
-    rect.gameObject().AddComponent<UIButton>();
+    rect.gameObject().AddComponent<UIButton>().focusable = false;
     Icon(rect.gameObject(), HudIcons::kPause, Anchor::Center, {}, 100);
     return rect.gameObject();
 }
@@ -93,6 +94,7 @@ UIButton& ThrowButton(GameObject& hud, Vex_IngameUiControl& ui) {
     UIRect& rect = Node(hud, "Throw", Anchor::BottomRight, {-kEdge - 10, 70}, {210, 210});
     Plate(rect, kBackdrop, 105);
     auto& button = rect.gameObject().AddComponent<UIButton>();
+    button.focusable = false;
     Icon(rect.gameObject(), HudIcons::kShuriken, Anchor::Center, {}, 160);
     UIRect& badge = Node(rect.gameObject(), "ProjectileBadge", Anchor::TopLeft, {-16, 16}, {96, 96});
     Plate(badge, Colors::FromHex(0xFFC933), 48);
@@ -188,29 +190,38 @@ void BuildPopups(GameObject& hud, Vex_IngameUiControl& ui) {
         &HudPopups::Attach(best.holder, best.card, HudPopups::HighestScoreController(), {0, 60}, true);
 }
 
-// Over everything and taking every press, so nothing under it reacts while the run waits.
-GameObject& PausePage(GameObject& hud) {
-    UIRect& page = Node(hud, "PausePage", Anchor::Center, {}, {});
-    page.Stretch(0, 0, 0, 0);
+UIButton& PageButton(GameObject& page, const char* name, float y, const Color& color, const char* icon,
+                     std::string_view caption) {
+    UIRect& rect = Node(page, name, Anchor::Center, {0, y}, {520, 160});
+    Plate(rect, color, 80);
+    auto& button = rect.gameObject().AddComponent<UIButton>();
+    Icon(rect.gameObject(), icon, Anchor::Left, {40, 0}, 100);
+    UIRect& text = Node(rect.gameObject(), std::string(name) + "Text", Anchor::Center, {40, 0}, {320, 120});
+    Text(text, caption, 72, TextAlign::Center, 4);
+    return button;
+}
+
+// The paused page fills its panel and takes every press, so nothing under it reacts while the run
+// waits. Its own dispatcher gives the keyboard Resume and Home.
+void BuildPausePage(GameObject& panel) {
+    UIRect& page = *panel.GetComponent<UIRect>();
     Plate(page, Colors::FromHex(0x05060A, 0.6f), 0).raycastTarget = true;
-    UIRect& title = Node(page.gameObject(), "PausedText", Anchor::Center, {0, 220}, {800, 200});
+    auto& dispatcher = panel.AddComponent<UIPanel>();
+    UIRect& title = Node(panel, "PausedText", Anchor::Center, {0, 260}, {800, 200});
     Text(title, "Paused", 130, TextAlign::Center, 6);
-    UIRect& resume = Node(page.gameObject(), "NoGiveUp", Anchor::Center, {0, -40}, {520, 160});
-    Plate(resume, Colors::FromHex(0x2E9E4F), 80);
-    resume.gameObject().AddComponent<UIButton>();
-    Icon(resume.gameObject(), HudIcons::kPlay, Anchor::Left, {40, 0}, 100);
-    UIRect& caption = Node(resume.gameObject(), "ResumeText", Anchor::Center, {40, 0}, {320, 120});
-    Text(caption, "Resume", 72, TextAlign::Center, 4);
-    page.gameObject().SetActive(false);
-    return page.gameObject();
+    dispatcher.firstSelected =
+        &PageButton(panel, "NoGiveUp", 0, Colors::FromHex(0x2E9E4F), HudIcons::kPlay, "Resume");
+    PageButton(panel, "Home", -200, Colors::FromHex(0x2F6FD8), MenuIcons::kHome, "Home");
 }
 }  // namespace
 
-void HudContent::Build(GameObject& hud, Vex_IngameUiControl& ui, ProgressBar& bars) {
+void HudContent::Build(GameObject& hud, GameObject& pausePanel, Vex_IngameUiControl& ui, ProgressBar& bars) {
     HudIcons::Register();
+    MenuIcons::Register();
     hud.AddComponent<UIRect>().Stretch(0, 0, 0, 0);
-    // Pad A arrives as Space, the jump: the HUD's buttons take no keyboard focus.
-    hud.AddComponent<UIPanel>().navigation = false;
+    // Navigation on, so Escape reaches the panel's onBack; its buttons take no keyboard focus, since
+    // pad A arrives as Space, the jump.
+    hud.AddComponent<UIPanel>();
     ui.HUD = &hud;
     ui.progressBarScript = &bars;
     BuildTopBar(hud, ui);
@@ -220,7 +231,8 @@ void HudContent::Build(GameObject& hud, Vex_IngameUiControl& ui, ProgressBar& ba
     UIButton& throwButton = ThrowButton(hud, ui);
     auto& buttons = hud.AddComponent<HudButtons>();
     buttons.throwButton = &throwButton;
-    buttons.pausePage = &PausePage(hud);  // last: drawn over the rest
+    BuildPausePage(pausePanel);
+    buttons.pausePage = &pausePanel;
 }
 
 }  // namespace lanehop

@@ -1,0 +1,7 @@
+#include "menus/onMenuChange.h"
+
+namespace lanehop {
+
+void onMenuChange::OnEnable() {}
+
+}  // namespace lanehop
