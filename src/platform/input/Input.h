@@ -42,6 +42,8 @@ public:
     static bool TryGetPointerPosition(int pointerId, Vector2& position);
 
     static inline Vector3 mousePosition{0.0f, 0.0f, 0.0f};  // pixels, origin bottom-left
+    // Wheel notches turned in this frame: y positive away from the user, x positive to the right.
+    static inline Vector2 mouseScrollDelta{0.0f, 0.0f};
     static inline int touchCount = 0;
     static inline Vector3 acceleration{0.0f, 0.0f, 0.0f};  // in g; no sensor on the desktop
     static inline bool anyKey = false;                     // any key or mouse button held

@@ -59,6 +59,13 @@ void InputSystem::QueueTouch(std::int64_t sourceId, TouchPhase phase, float x, f
     queue_.push_back(e);
 }
 
+void InputSystem::QueueWheel(float x, float y) {
+    Event e;
+    e.kind = EventKind::Wheel;
+    e.position = Vector2(x, y);
+    queue_.push_back(e);
+}
+
 void InputSystem::SetFeed(std::function<void(InputSystem&)> feed) {
     feed_ = std::move(feed);
 }
@@ -78,6 +85,7 @@ void InputSystem::Reset() {
     Input::touches_.fill(Touch{});
     Input::touchCount = 0;
     Input::mousePosition = Vector3(0.0f);
+    Input::mouseScrollDelta = Vector2(0.0f);
     Input::acceleration = Vector3(0.0f);
     Input::anyKey = false;
     Input::anyKeyDown = false;
@@ -103,6 +111,7 @@ void InputSystem::ApplyQueued(std::vector<Event>& events) {
 
 void InputSystem::BeginFrame() {
     for (std::uint8_t& k : Input::keys_) k &= Input::kHeld;
+    Input::mouseScrollDelta = Vector2(0.0f);
     int kept = 0;
     for (int i = 0; i < slotCount_; ++i) {
         Slot s = slots_[static_cast<std::size_t>(i)];
@@ -127,6 +136,9 @@ void InputSystem::Apply(const Event& e) {
             break;
         case EventKind::Touch:
             ApplyTouch(e);
+            break;
+        case EventKind::Wheel:
+            Input::mouseScrollDelta += e.position;
             break;
     }
 }

@@ -42,6 +42,8 @@ public:
     // A finger of a touch screen, by the device's id (Began, Moved, Ended or Canceled). The first finger
     // down also drives the primary pointer.
     void QueueTouch(std::int64_t sourceId, TouchPhase phase, float x, float y);
+    // Mouse wheel notches (y positive away from the user); a frame shows the sum of its events.
+    void QueueWheel(float x, float y);
 
     // Clears every key, touch, queued event, the pointer and the accelerometer.
     void Reset();
@@ -53,7 +55,7 @@ private:
     static constexpr std::size_t kQueueReserve = 256;
     static constexpr std::int64_t kNoSource = kMouseSource + 1;
 
-    enum class EventKind : std::uint8_t { KeyDown, KeyUp, Pointer, Touch };
+    enum class EventKind : std::uint8_t { KeyDown, KeyUp, Pointer, Touch, Wheel };
     struct Event {
         EventKind kind = EventKind::KeyDown;
         int code = 0;

@@ -57,6 +57,9 @@ void SdlInputTranslator::Handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) HandleMouseMotion(e.motion.x, e.motion.y);
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) HandleWheel(e.wheel);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -164,6 +167,12 @@ void SdlInputTranslator::HandleMouseButton(int button, bool down, int x, int y) 
 void SdlInputTranslator::HandleMouseMotion(int x, int y) {
     pointer_ = WindowToPixels(x, y);
     input_.QueuePointer(InputSystem::PointerAction::Move, pointer_.x, pointer_.y);
+}
+
+void SdlInputTranslator::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    // Natural scrolling reports flipped values; the game always counts y away from the user.
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    input_.QueueWheel(wheel.preciseX * flip, wheel.preciseY * flip);
 }
 
 void SdlInputTranslator::HandleFinger(std::uint32_t type, std::int64_t fingerId, float x, float y) {

@@ -1,6 +1,6 @@
-// SdlInputTranslator: turns SDL's keyboard, mouse, finger and game controller events into InputSystem
-// events. It only reads the events it is given (no SDL call except opening and closing controllers), so
-// tests build SDL_Event values by hand.
+// SdlInputTranslator: turns SDL's keyboard, mouse, wheel, finger and game controller events into
+// InputSystem events. It only reads the events it is given (no SDL call except opening and closing
+// controllers), so tests build SDL_Event values by hand.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "platform/input/KeyCode.h"
 
 union SDL_Event;
+struct SDL_MouseWheelEvent;
 
 namespace lanehop {
 
@@ -59,6 +60,7 @@ private:
     void HandleKey(std::int32_t sdlKey, bool down, bool repeat);
     void HandleMouseButton(int button, bool down, int x, int y);
     void HandleMouseMotion(int x, int y);
+    void HandleWheel(const SDL_MouseWheelEvent& wheel);
     void HandleFinger(std::uint32_t type, std::int64_t fingerId, float x, float y);
     void HandleControllerButton(int button, bool down);
     void HandleControllerAxis(int axis, std::int16_t value);

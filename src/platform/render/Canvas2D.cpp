@@ -39,21 +39,59 @@ Vector2 RectEdgePoint(const ScreenRect& r, float angle) {
 Canvas2D::Canvas2D() {
     vertices_.reserve(4096);
     batches_.reserve(64);
+    clips_.reserve(16);
 }
 
 void Canvas2D::Clear() {
     vertices_.clear();
     batches_.clear();
+    clips_.clear();
+    opacity_ = 1.0f;
+}
+
+void Canvas2D::PushClip(const ScreenRect& r) {
+    ScreenRect next{r.x, r.y, std::max(0.0f, r.width), std::max(0.0f, r.height)};
+    if (!clips_.empty()) next = clips_.back().Intersect(next);
+    clips_.push_back(next);
+}
+
+void Canvas2D::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+void Canvas2D::SetOpacity(float opacity) {
+    opacity_ = Mathf::Clamp01(opacity);
+}
+
+std::uint32_t Canvas2D::Rgba(const Color& c) const {
+    return Colors::ToRgba8(Color(c.r, c.g, c.b, c.a * opacity_));
+}
+
+bool Canvas2D::SameClip(const CanvasBatch& b) const {
+    if (clips_.empty()) return !b.clipped;
+    return b.clipped && b.clip == clips_.back();
+}
+
+// Nothing of a quad wholly outside the clip would show, so it is not sent at all.
+bool Canvas2D::CulledOut(const ScreenRect& r) const {
+    return !clips_.empty() && !clips_.back().Overlaps(r);
 }
 
 void Canvas2D::Use(const Texture* texture) {
     const Texture* t = texture ? texture : atlas_.texture().get();
-    if (!batches_.empty() && batches_.back().texture == t) return;
-    if (!batches_.empty() && batches_.back().vertexCount == 0) {
-        batches_.back().texture = t;
-        return;
+    const bool clipped = !clips_.empty();
+    const ScreenRect clip = clipped ? clips_.back() : ScreenRect{};
+    if (!batches_.empty()) {
+        CanvasBatch& last = batches_.back();
+        if (last.texture == t && SameClip(last)) return;
+        if (last.vertexCount == 0) {
+            last.texture = t;
+            last.clipped = clipped;
+            last.clip = clip;
+            return;
+        }
     }
-    batches_.push_back(CanvasBatch{t, static_cast<std::uint32_t>(vertices_.size()), 0});
+    batches_.push_back(CanvasBatch{t, static_cast<std::uint32_t>(vertices_.size()), 0, clipped, clip});
 }
 
 void Canvas2D::PushVertex(const Vector2& p, const Vector2& uv, std::uint32_t color, const Vector2& local,
@@ -63,6 +101,7 @@ void Canvas2D::PushVertex(const Vector2& p, const Vector2& uv, std::uint32_t col
 }
 
 void Canvas2D::PushQuad(const ScreenRect& r, const ScreenRect& uv, std::uint32_t color) {
+    if (CulledOut(r)) return;
     const Vector2 p0(r.x, r.y), p1(r.x + r.width, r.y + r.height);
     const Vector2 t0(uv.x, uv.y), t1(uv.x + uv.width, uv.y + uv.height);
     PushVertex(p0, t0, color);
@@ -76,15 +115,16 @@ void Canvas2D::PushQuad(const ScreenRect& r, const ScreenRect& uv, std::uint32_t
 void Canvas2D::FillRect(const ScreenRect& r, const Color& c) {
     Use(nullptr);
     const Vector2 w = atlas_.whiteUv();
-    PushQuad(r, ScreenRect{w.x, w.y, 0.0f, 0.0f}, Colors::ToRgba8(c));
+    PushQuad(r, ScreenRect{w.x, w.y, 0.0f, 0.0f}, Rgba(c));
 }
 
 void Canvas2D::FillRoundedRect(const ScreenRect& r, float radius, const Color& c) {
     Use(nullptr);
+    if (CulledOut(r)) return;
     const Vector2 w = atlas_.whiteUv();
     const Vector2 half(r.width * 0.5f, r.height * 0.5f);
     const Vector3 shape(half.x, half.y, std::clamp(radius, 0.0f, std::min(half.x, half.y)));
-    const std::uint32_t color = Colors::ToRgba8(c);
+    const std::uint32_t color = Rgba(c);
     const Vector2 centre = r.center();
     const Vector2 corners[6] = {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}};
     for (const Vector2& k : corners) {
@@ -96,7 +136,7 @@ void Canvas2D::FillRoundedRect(const ScreenRect& r, float radius, const Color& c
 void Canvas2D::DrawTexture(const ScreenRect& r, const Texture& texture, const Color& tint,
                            const ScreenRect& uv) {
     Use(&texture);
-    PushQuad(r, uv, Colors::ToRgba8(tint));
+    PushQuad(r, uv, Rgba(tint));
 }
 
 void Canvas2D::DrawFilled(const ScreenRect& r, const Texture* texture, const Color& c, FillMethod method,
@@ -106,7 +146,7 @@ void Canvas2D::DrawFilled(const ScreenRect& r, const Texture* texture, const Col
     Use(texture);
     const Vector2 w = atlas_.whiteUv();
     const ScreenRect uv = texture ? ScreenRect{0.0f, 0.0f, 1.0f, 1.0f} : ScreenRect{w.x, w.y, 0.0f, 0.0f};
-    const std::uint32_t color = Colors::ToRgba8(c);
+    const std::uint32_t color = Rgba(c);
     ScreenRect part = r, partUv = uv;
     switch (method) {
         case FillMethod::Horizontal:
@@ -135,7 +175,7 @@ void Canvas2D::DrawFilled(const ScreenRect& r, const Texture* texture, const Col
 
 void Canvas2D::PushRadial(const ScreenRect& r, const ScreenRect& uv, std::uint32_t color, float amount,
                           bool reverse) {
-    if (r.width <= 0.0f || r.height <= 0.0f) return;
+    if (r.width <= 0.0f || r.height <= 0.0f || CulledOut(r)) return;
     const float sweep = 2.0f * Mathf::PI * amount * (reverse ? -1.0f : 1.0f);
     auto uvAt = [&](const Vector2& p) {
         return Vector2(uv.x + (p.x - r.x) / r.width * uv.width, uv.y + (p.y - r.y) / r.height * uv.height);
@@ -195,7 +235,7 @@ Vector2 Canvas2D::MeasureText(std::string_view utf8, float size, FontStyle font)
 }
 
 void Canvas2D::DrawLine(std::string_view line, Vector2 pen, int size, const TextStyle& style) {
-    const std::uint32_t color = Colors::ToRgba8(style.color);
+    const std::uint32_t color = Rgba(style.color);
     char32_t previous = 0;
     for (std::size_t i = 0; i < line.size();) {
         const char32_t cp = NextCodePoint(line, i);

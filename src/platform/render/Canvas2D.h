@@ -1,7 +1,14 @@
 // Canvas2D: immediate 2D drawing in screen pixels, y up from the bottom-left (the pointer's
 // convention), drawn after the 3D scene in the order of the calls. Shapes and text share the glyph
-// atlas texture, so runs of them draw in one call; a textured quad starts a new batch. Textures
-// passed in must stay alive until the frame is drawn.
+// atlas texture, so runs of them draw in one call; a textured quad or a change of clip starts a new
+// batch. Textures passed in must stay alive until the frame is drawn.
+//
+//   canvas.PushClip(viewport);   // what follows shows only inside viewport (and any outer clip)
+//   ...                          // quads wholly outside it are dropped here, the rest cut by the GPU
+//   canvas.PopClip();
+//
+// SetOpacity multiplies the alpha of every colour drawn after it (the widget kit's group fades).
+// Clear empties the frame and resets the clip stack and the opacity.
 #pragma once
 
 #include <memory>
@@ -52,6 +59,16 @@ public:
     GlyphAtlas::LineMetrics Metrics(float size, FontStyle font = FontStyle::Regular);
     bool hasFont() const { return atlas_.available(); }
 
+    // Clip rectangles nest: each push intersects with the clip in force; pops must match pushes.
+    void PushClip(const ScreenRect& r);
+    void PopClip();
+    bool clipped() const { return !clips_.empty(); }
+    const ScreenRect& clip() const { return clips_.back(); }  // only while clipped()
+
+    // 0..1, applied to what is drawn from now on.
+    void SetOpacity(float opacity);
+    float opacity() const { return opacity_; }
+
     // What the render system draws; Clear empties it for the next frame (keeping the buffers).
     std::span<const CanvasVertex> vertices() const { return vertices_; }
     std::span<const CanvasBatch> batches() const { return batches_; }
@@ -60,6 +77,9 @@ public:
 
 private:
     void Use(const Texture* texture);
+    bool SameClip(const CanvasBatch& b) const;
+    bool CulledOut(const ScreenRect& r) const;
+    std::uint32_t Rgba(const Color& c) const;
     void PushVertex(const Vector2& p, const Vector2& uv, std::uint32_t color,
                     const Vector2& local = Vector2(0.0f), const Vector3& shape = Vector3(1e6f, 1e6f, 0.0f));
     void PushQuad(const ScreenRect& r, const ScreenRect& uv, std::uint32_t color);
@@ -71,6 +91,8 @@ private:
     GlyphAtlas atlas_;
     std::vector<CanvasVertex> vertices_;
     std::vector<CanvasBatch> batches_;
+    std::vector<ScreenRect> clips_;
+    float opacity_ = 1.0f;
 };
 
 }  // namespace lanehop

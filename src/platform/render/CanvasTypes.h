@@ -1,7 +1,9 @@
 // CanvasTypes: what the 2D canvas hands a backend: screen-pixel vertices (y up from the bottom-left)
-// in batches that share a texture. Rounded corners are cut in the fragment shader from local/shape.
+// in batches that share a texture and a clip rectangle. Rounded corners are cut in the fragment shader
+// from local/shape; a backend shows a clipped batch only inside its clip (GL: the scissor test).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/engine/Math.h"
@@ -20,6 +22,18 @@ struct ScreenRect {
     bool Contains(const Vector2& p) const {
         return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
     }
+    // Share some area (touching edges, and rects of no area, do not count).
+    bool Overlaps(const ScreenRect& o) const {
+        return width > 0.0f && height > 0.0f && o.width > 0.0f && o.height > 0.0f && o.x < x + width &&
+               x < o.x + o.width && o.y < y + height && y < o.y + o.height;
+    }
+    // The common part; zero-sized where they do not overlap.
+    ScreenRect Intersect(const ScreenRect& o) const {
+        const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        const float x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+        return ScreenRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    bool operator==(const ScreenRect&) const = default;
 };
 
 struct CanvasVertex {
@@ -34,6 +48,8 @@ struct CanvasBatch {
     const Texture* texture = nullptr;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
+    bool clipped = false;
+    ScreenRect clip{};  // window pixels, when clipped
 };
 
 }  // namespace lanehop

@@ -35,6 +35,8 @@ void RenderBackend::DrawInstanced(const Mesh& mesh, int subMesh, const Material&
 void RenderBackend::DrawCanvas(std::span<const CanvasVertex> vertices, std::span<const CanvasBatch> batches) {
     if (batches.empty()) return;
     for (const CanvasBatch& b : batches) {
+        // A batch whose every quad fell outside its clip is left empty and costs no call.
+        if (b.vertexCount == 0) continue;
         ++drawCalls_;
         triangles_ += b.vertexCount / 3;
     }

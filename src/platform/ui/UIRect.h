@@ -8,6 +8,10 @@
 // the parent (0..1 each way); the pivot is the point of this rect that the offset places. Where the
 // anchors span, size adds to the spanned length (negative values inset). The UI system lays rects out
 // each frame; screenRect() is in window pixels, y up from the bottom-left like the pointer.
+//
+// alpha fades a rect with everything below it (the factors multiply down the tree). A rect whose
+// alpha comes to 0 counts as hidden: it and its children are not laid out, drawn, pressed or
+// focused, so a panel faded out never eats the clicks meant for what lies under it.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +55,16 @@ public:
     float unitScale() const { return unitScale_; }
     // Laid out in the last layout pass, so shown on screen.
     bool laidOut() const;
+    // As of the last layout: the product of alpha from the top rect down to this one.
+    float groupAlpha() const { return groupAlpha_; }
+    // As of the last layout: whether a clipping ancestor (a scroll viewport) limits where this rect
+    // shows, and the window pixels it leaves.
+    bool clipped() const { return clipped_; }
+    const ScreenRect& clipRect() const { return clip_; }
+    // The point lies on the shown part of this rect.
+    bool ShowsPoint(const Vector2& p) const {
+        return screenRect_.Contains(p) && (!clipped_ || clip_.Contains(p));
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -68,6 +82,9 @@ private:
 
     ScreenRect screenRect_{};
     float unitScale_ = 1.0f;
+    float groupAlpha_ = 1.0f;
+    bool clipped_ = false;
+    ScreenRect clip_{};
     std::uint64_t layoutPass_ = 0;
     bool registered_ = false;
 };

@@ -1,6 +1,8 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/UINavigator.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UIScrollList.h"
 #include "platform/ui/UISelectable.h"
 #include "platform/ui/UIWidget.h"
 
@@ -38,6 +41,12 @@ UISelectable* FocusTarget(const GameObject& object) {
         if (s && s->isActiveAndEnabled() && !s->IsDestroying() && s->interactable && s->focusable) return s;
     }
     return nullptr;
+}
+
+int DrawnBatches(std::span<const CanvasBatch> batches) {
+    int n = 0;
+    for (const CanvasBatch& b : batches) n += b.vertexCount > 0 ? 1 : 0;
+    return n;
 }
 }  // namespace
 
@@ -70,7 +79,9 @@ void UISystem::ReadInput() {
     Layout(Screen::width, Screen::height);
     UpdatePointer();
     UpdateFingers();
+    UpdateWheel();
     UpdateKeys();
+    if (revealFocus_) RevealFocused();
 }
 
 void UISystem::CollectRoots() {
@@ -96,45 +107,61 @@ void UISystem::Layout(int width, int height) {
             root->ignoreSafeArea ? UILayout::Window(width, height) : UILayout::SafeArea(width, height);
         GameObject& object = root->gameObject();
         Transform* above = object.transform().parent();
-        Visit(object, parent, unit, above ? UIPanel::Of(above->gameObject()) : nullptr);
+        Frame top;
+        top.rect = parent;
+        top.unitScale = unit;
+        top.panel = above ? UIPanel::Of(above->gameObject()) : nullptr;
+        Visit(object, top);
     }
 }
 
-void UISystem::Visit(GameObject& object, const ScreenRect& parent, float unitScale, UIPanel* panel) {
+void UISystem::Visit(GameObject& object, const Frame& parent) {
     UIRect* rect = nullptr;
     float visual = 1.0f;
+    bool clips = false;
+    Frame here = parent;
     for (const auto& c : object.components()) {
         Component* component = c.get();
         if (!component->enabled() || component->IsDestroying()) continue;
         if (auto* r = dynamic_cast<UIRect*>(component); r && !rect) rect = r;
-        if (auto* p = dynamic_cast<UIPanel*>(component)) panel = p;
-        if (auto* w = dynamic_cast<UIWidget*>(component)) visual *= w->VisualScale();
+        if (auto* p = dynamic_cast<UIPanel*>(component)) here.panel = p;
+        if (auto* w = dynamic_cast<UIWidget*>(component)) {
+            visual *= w->VisualScale();
+            clips = clips || w->ClipsChildren();
+        }
     }
-    ScreenRect here = parent;
-    float unit = unitScale;
     if (rect) {
-        here = rect->Resolve(parent, unitScale);
+        here.alpha = parent.alpha * Mathf::Clamp01(rect->alpha);
+        if (here.alpha <= 0.0f) return;  // faded out: hidden with everything below it
+        here.rect = rect->Resolve(parent.rect, parent.unitScale);
         const float s = std::max(0.0f, rect->scale * visual);
         if (s != 1.0f) {
-            here = ScaledAboutCentre(here, s);
-            unit *= s;
+            here.rect = ScaledAboutCentre(here.rect, s);
+            here.unitScale *= s;
         }
-        rect->screenRect_ = here;
-        rect->unitScale_ = unit;
+        rect->screenRect_ = here.rect;
+        rect->unitScale_ = here.unitScale;
+        rect->groupAlpha_ = here.alpha;
+        rect->clipped_ = parent.clipped;
+        rect->clip_ = parent.clip;
         rect->layoutPass_ = UIRect::currentPass_;
-        entries_.push_back(Entry{rect, panel});
+        entries_.push_back(Entry{rect, here.panel});
+        if (clips) {
+            here.clip = parent.clipped ? parent.clip.Intersect(here.rect) : here.rect;
+            here.clipped = true;
+        }
     }
     const Transform& t = object.transform();
     for (std::size_t i = 0; i < t.childCount(); ++i) {
         GameObject& child = t.GetChild(i)->gameObject();
-        if (child.activeInHierarchy() && !child.IsDestroying()) Visit(child, here, unit, panel);
+        if (child.activeInHierarchy() && !child.IsDestroying()) Visit(child, here);
     }
 }
 
 UIWidget* UISystem::WidgetAt(const Vector2& position) const {
     for (std::size_t i = entries_.size(); i-- > 0;) {
         const UIRect& rect = *entries_[i].rect;
-        if (!rect.screenRect().Contains(position)) continue;
+        if (!rect.ShowsPoint(position)) continue;
         UIWidget* blocker = nullptr;
         for (const auto& c : rect.gameObject().components()) {
             auto* w = dynamic_cast<UIWidget*>(c.get());
@@ -161,15 +188,8 @@ void UISystem::UpdatePointer() {
     if (releaseMouse_) mouseCaptured_ = releaseMouse_ = false;
     const Vector2 p(Input::mousePosition.x, Input::mousePosition.y);
     const bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0);
-    if (down) {
-        UIWidget* hit = WidgetAt(p);
-        mouseCaptured_ = hit != nullptr;
-        if (auto* s = dynamic_cast<UISelectable*>(hit)) {
-            focusVisible_ = false;
-            s->OnPointerDown(p);
-            pressed_ = s;
-        }
-    }
+    if (down) PressAt(p);
+    if (pressListCount_ > 0) UpdateListDrag(p);
     if (UISelectable* s = pressed_.get()) {
         const UIRect* r = s->rect();
         const bool shown = r && r->laidOut() && s->isActiveAndEnabled();
@@ -187,9 +207,97 @@ void UISystem::UpdatePointer() {
             s->OnPointerDrag(p, inside);
         }
     }
+    if (pressListCount_ > 0 && (up || !Input::GetMouseButton(0))) ReleaseLists();
     // The press stays the UI's through the frame it ends in, so code reading the release skips it too.
     if (up && mouseCaptured_) releaseMouse_ = true;
     if (!up && !Input::GetMouseButton(0) && !down) mouseCaptured_ = false;
+}
+
+void UISystem::PressAt(const Vector2& position) {
+    ReleaseLists();
+    UIWidget* hit = WidgetAt(position);
+    mouseCaptured_ = hit != nullptr;
+    if (!hit) return;
+    const bool caught = PressLists(*hit, position);
+    auto* s = dynamic_cast<UISelectable*>(hit);
+    if (!s || caught) return;
+    focusVisible_ = false;
+    s->OnPointerDown(position);
+    pressed_ = s;
+}
+
+// Every scroll list at or above the widget hears of the press, so any of them can turn it into a drag.
+bool UISystem::PressLists(const UIWidget& hit, const Vector2& position) {
+    bool caught = false;
+    for (const Transform* t = &hit.transform(); t && pressListCount_ < kMaxNestedLists; t = t->parent()) {
+        auto* list = t->gameObject().GetComponent<UIScrollList>();
+        if (!list || !list->isActiveAndEnabled() || list->IsDestroying()) continue;
+        caught = list->BeginPress(position) || caught;
+        pressLists_[pressListCount_++] = list;
+    }
+    return caught;
+}
+
+// The innermost list the press has moved along far enough takes it over from the widget it began on.
+void UISystem::UpdateListDrag(const Vector2& position) {
+    if (const UIScrollList* list = dragList_.get(); list && !(list->rect() && list->rect()->laidOut())) {
+        ReleaseLists();
+        return;
+    }
+    for (std::size_t i = 0; i < pressListCount_ && !dragList_; ++i) {
+        UIScrollList* list = pressLists_[i].get();
+        if (!list || !list->PassedThreshold(position)) continue;
+        list->BeginDrag();
+        dragList_ = list;
+        if (UISelectable* s = pressed_.get()) {
+            s->OnPointerCancel();
+            pressed_.reset();
+        }
+    }
+    if (UIScrollList* list = dragList_.get()) list->DragTo(position);
+}
+
+void UISystem::ReleaseLists() {
+    for (std::size_t i = 0; i < pressListCount_; ++i) {
+        if (UIScrollList* list = pressLists_[i].get()) list->EndPress();
+        pressLists_[i].reset();
+    }
+    pressListCount_ = 0;
+    dragList_.reset();
+}
+
+// The wheel goes to the innermost list under the pointer that scrolls its way, else the innermost one.
+void UISystem::UpdateWheel() {
+    const Vector2 wheel = Input::mouseScrollDelta;
+    if (wheel.x == 0.0f && wheel.y == 0.0f) return;
+    const UIWidget* hit = WidgetAt(Vector2(Input::mousePosition.x, Input::mousePosition.y));
+    const bool sideways = std::abs(wheel.x) > std::abs(wheel.y);
+    UIScrollList* fallback = nullptr;
+    for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+        auto* list = t->gameObject().GetComponent<UIScrollList>();
+        if (!list || !list->isActiveAndEnabled()) continue;
+        if (list->horizontal == sideways) {
+            list->Scroll(wheel);
+            return;
+        }
+        if (!fallback) fallback = list;
+    }
+    if (fallback) fallback->Scroll(wheel);
+}
+
+void UISystem::RevealFocused() {
+    const UISelectable* s = focused_.get();
+    const UIRect* r = s ? s->rect() : nullptr;
+    if (!r) {
+        revealFocus_ = false;
+        return;
+    }
+    if (!r->laidOut()) return;  // shown later: revealed then
+    revealFocus_ = false;
+    for (const Transform* t = r->transform().parent(); t; t = t->parent()) {
+        auto* list = t->gameObject().GetComponent<UIScrollList>();
+        if (list && list->isActiveAndEnabled()) list->ScrollIntoView(*r);
+    }
 }
 
 void UISystem::UpdateFingers() {
@@ -247,7 +355,10 @@ void UISystem::MoveFocus(UIPanel& scope, const Vector2& direction) {
     } else {
         next = UINavigator::Next(candidateRects_, from, direction);
     }
-    if (next >= 0) focused_ = candidates_[static_cast<std::size_t>(next)];
+    if (next >= 0) {
+        focused_ = candidates_[static_cast<std::size_t>(next)];
+        revealFocus_ = true;
+    }
     focusVisible_ = focused_.get() != nullptr;
 }
 
@@ -279,29 +390,39 @@ UISelectable* UISystem::focused() const {
 void UISystem::SetFocus(UISelectable* widget) {
     focused_ = widget;
     focusVisible_ = widget != nullptr;
+    revealFocus_ = widget != nullptr;
 }
 
 void UISystem::Paint(Canvas2D& canvas) {
     const std::size_t before = canvas.batches().size();
+    const float opacity = canvas.opacity();
     Layout(Screen::width, Screen::height);
     for (const Entry& e : entries_) {
-        UIPaint paint{canvas, e.rect->screenRect(), e.rect->unitScale()};
-        const auto& components = e.rect->gameObject().components();
+        const UIRect& r = *e.rect;
+        canvas.SetOpacity(opacity * r.groupAlpha());
+        // The canvas starts a batch only where the clip really changes, so pushing per rect is cheap.
+        if (r.clipped()) canvas.PushClip(r.clipRect());
+        UIPaint paint{canvas, r.screenRect(), r.unitScale(), r.groupAlpha()};
+        const auto& components = r.gameObject().components();
         for (std::size_t i = 0; i < components.size(); ++i) {
             auto* w = dynamic_cast<UIWidget*>(components[i].get());
             if (w && w->isActiveAndEnabled() && !w->IsDestroying()) w->Paint(paint);
         }
+        if (r.clipped()) canvas.PopClip();
     }
-    PaintFocusRing(canvas);
-    drawCalls_ = static_cast<int>(canvas.batches().size() - before);
+    PaintFocusRing(canvas, opacity);
+    canvas.SetOpacity(opacity);
+    drawCalls_ = DrawnBatches(canvas.batches().subspan(before));
     drawCallsMax_ = std::max(drawCallsMax_, drawCalls_);
 }
 
-void UISystem::PaintFocusRing(Canvas2D& canvas) const {
+void UISystem::PaintFocusRing(Canvas2D& canvas, float opacity) const {
     if (!focusVisible_) return;
     const UISelectable* s = focused_.get();
     const UIRect* r = s ? s->rect() : nullptr;
     if (!r || !r->laidOut()) return;
+    canvas.SetOpacity(opacity * r->groupAlpha());
+    if (r->clipped()) canvas.PushClip(r->clipRect());
     const float w = std::max(1.0f, focusRingWidth * r->unitScale());
     const ScreenRect& in = r->screenRect();
     const ScreenRect out{in.x - w, in.y - w, in.width + 2.0f * w, in.height + 2.0f * w};
@@ -309,6 +430,7 @@ void UISystem::PaintFocusRing(Canvas2D& canvas) const {
     canvas.FillRect(ScreenRect{out.x, out.y + out.height - w, out.width, w}, focusRingColor);
     canvas.FillRect(ScreenRect{out.x, in.y, w, in.height}, focusRingColor);
     canvas.FillRect(ScreenRect{in.x + in.width, in.y, w, in.height}, focusRingColor);
+    if (r->clipped()) canvas.PopClip();
 }
 
 }  // namespace lanehop

@@ -3,10 +3,13 @@
 //
 // UISystem is the frame loop's UI step. At input time it lays the widgets out, gives presses that
 // land on a widget to it (those presses are the UI's: Input::IsPointerOverGameObject is true for
-// them until they end, so gesture and tap code leaves them alone) and moves the keyboard focus. When
-// the frame is drawn it paints every shown widget on the render system's canvas, after the 3D scene,
-// in hierarchy order: plain shapes and text share one texture, so a screen is a handful of draw
-// calls. Install it after the InputSystem. A steady frame allocates nothing.
+// them until they end, so gesture and tap code leaves them alone), turns a press that moves along a
+// scroll list into a drag of that list, sends the wheel to the list under the pointer and moves the
+// keyboard focus (scrolling a focused child into view). When the frame is drawn it paints every
+// shown widget on the render system's canvas, after the 3D scene, in hierarchy order, faded by its
+// rect's group alpha and clipped to its scroll viewports: plain shapes and text share one texture
+// and a clip changes only at a viewport's edges, so a screen is a handful of draw calls. Install it
+// after the InputSystem. A steady frame allocates nothing.
 #pragma once
 
 #include <array>
@@ -25,6 +28,7 @@ class GameObject;
 class RenderSystem;
 class UIPanel;
 class UIRect;
+class UIScrollList;
 class UISelectable;
 class UIWidget;
 
@@ -67,17 +71,33 @@ private:
         UIRect* rect = nullptr;
         UIPanel* panel = nullptr;  // the nearest panel at or above the rect
     };
+    // What a rect inherits from the rects above it.
+    struct Frame {
+        ScreenRect rect{};
+        float unitScale = 1.0f;
+        UIPanel* panel = nullptr;
+        float alpha = 1.0f;
+        bool clipped = false;
+        ScreenRect clip{};
+    };
+    static constexpr std::size_t kMaxNestedLists = 4;
 
     void CollectRoots();
-    void Visit(GameObject& object, const ScreenRect& parent, float unitScale, UIPanel* panel);
+    void Visit(GameObject& object, const Frame& parent);
     void EnsurePainter();
     void UpdatePointer();
+    void PressAt(const Vector2& position);
+    bool PressLists(const UIWidget& hit, const Vector2& position);
+    void UpdateListDrag(const Vector2& position);
+    void ReleaseLists();
+    void UpdateWheel();
+    void RevealFocused();
     void UpdateFingers();
     void UpdateKeys();
     UIPanel* CollectFocusCandidates();
     UIPanel* BackPanel() const;
     void MoveFocus(UIPanel& scope, const Vector2& direction);
-    void PaintFocusRing(Canvas2D& canvas) const;
+    void PaintFocusRing(Canvas2D& canvas, float opacity) const;
 
     static inline UISystem* current_ = nullptr;
 
@@ -90,8 +110,12 @@ private:
     bool releaseMouse_ = false;
     std::array<bool, Input::kMaxTouches> fingerCaptured_{};
     std::array<bool, Input::kMaxTouches> fingerRelease_{};
+    std::array<Handle<UIScrollList>, kMaxNestedLists> pressLists_{};  // innermost first
+    std::size_t pressListCount_ = 0;
+    Handle<UIScrollList> dragList_;
     Handle<UISelectable> focused_;
     bool focusVisible_ = false;
+    bool revealFocus_ = false;
     RenderSystem* painterOf_ = nullptr;
     int drawCalls_ = 0;
     int drawCallsMax_ = 0;

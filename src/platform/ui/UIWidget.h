@@ -16,6 +16,7 @@ struct UIPaint {
     Canvas2D& canvas;
     ScreenRect rect;         // window pixels, y up
     float unitScale = 1.0f;  // pixels per reference unit
+    float alpha = 1.0f;      // the rect's group alpha, already set as the canvas's opacity
 };
 
 class UIWidget : public Component {
@@ -26,6 +27,8 @@ public:
     virtual void Paint(UIPaint& /*paint*/) {}
     // A factor on the rect's scale while drawn (press feedback).
     virtual float VisualScale() const { return 1.0f; }
+    // The objects below this one show, and take presses, only inside its rect (scroll viewports).
+    virtual bool ClipsChildren() const { return false; }
 
     // The object's layout node, or nullptr: a widget without one is not drawn.
     UIRect* rect() const;

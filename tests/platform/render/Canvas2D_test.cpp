@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "platform/render/Texture.h"
 
 namespace lanehop::test {
@@ -119,6 +121,72 @@ TEST_F(Canvas2DTest, ShapesAndTextShareOneBatchUntilATextureChanges) {
     canvas.Clear();
     EXPECT_TRUE(canvas.vertices().empty());
     EXPECT_TRUE(canvas.batches().empty());
+}
+
+TEST_F(Canvas2DTest, ClipsNestByIntersectionAndSplitBatchesOnlyWhereTheyChange) {
+    const ScreenRect outer{0, 0, 100, 100}, inner{50, 50, 100, 100};
+    const ScreenRect both{50, 50, 50, 50};
+    const ScreenRect everywhere{0, 0, 200, 200};
+    canvas.FillRect(everywhere, Colors::red);
+    canvas.PushClip(outer);
+    canvas.FillRect(everywhere, Colors::red);
+    canvas.PushClip(inner);
+    EXPECT_EQ(canvas.clip(), both);
+    canvas.FillRect(everywhere, Colors::red);
+    canvas.PopClip();
+    canvas.FillRect(everywhere, Colors::red);
+    // Popping and pushing the same clip again, with nothing drawn between, changes nothing.
+    canvas.PopClip();
+    canvas.PushClip(outer);
+    canvas.FillRect(everywhere, Colors::red);
+    canvas.PopClip();
+    canvas.FillRect(everywhere, Colors::red);
+    const struct {
+        bool clipped;
+        ScreenRect clip;
+        std::uint32_t quads;
+    } expected[] = {{false, {}, 1}, {true, outer, 1}, {true, both, 1}, {true, outer, 2}, {false, {}, 1}};
+    ASSERT_EQ(canvas.batches().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const CanvasBatch& b = canvas.batches()[i];
+        EXPECT_EQ(b.clipped, expected[i].clipped) << "batch " << i;
+        if (b.clipped) {
+            EXPECT_EQ(b.clip, expected[i].clip) << "batch " << i;
+        }
+        EXPECT_EQ(b.vertexCount, expected[i].quads * 6) << "batch " << i;
+    }
+    EXPECT_FALSE(canvas.clipped());
+}
+
+TEST_F(Canvas2DTest, QuadsWhollyOutsideTheClipAreDropped) {
+    canvas.PushClip(ScreenRect{0, 0, 100, 100});
+    canvas.FillRect(ScreenRect{150, 0, 20, 20}, Colors::red);
+    canvas.FillRoundedRect(ScreenRect{0, 120, 20, 20}, 5, Colors::red);
+    canvas.DrawFilled(ScreenRect{-50, 0, 40, 40}, nullptr, Colors::red, FillMethod::Radial360, 0.5f);
+    EXPECT_TRUE(canvas.vertices().empty());
+    canvas.FillRect(ScreenRect{90, 90, 20, 20}, Colors::red);  // straddles the edge: the GPU cuts it
+    EXPECT_EQ(canvas.vertices().size(), 6u);
+    canvas.PushClip(ScreenRect{200, 200, 10, 10});  // no overlap with the outer clip: nothing shows
+    EXPECT_EQ(canvas.clip().width * canvas.clip().height, 0.0f);
+    canvas.FillRect(ScreenRect{0, 0, 300, 300}, Colors::red);
+    EXPECT_EQ(canvas.vertices().size(), 6u);
+    canvas.Clear();
+    EXPECT_FALSE(canvas.clipped()) << "a new frame starts unclipped";
+}
+
+TEST_F(Canvas2DTest, OpacityScalesTheAlphaOfWhatIsDrawnAfterIt) {
+    canvas.SetOpacity(0.5f);
+    canvas.FillRect(ScreenRect{0, 0, 10, 10}, Color(1.0f, 1.0f, 1.0f, 0.5f));
+    canvas.SetOpacity(1.0f);
+    canvas.FillRect(ScreenRect{0, 0, 10, 10}, Colors::white);
+    ASSERT_EQ(canvas.vertices().size(), 12u);
+    EXPECT_EQ(canvas.vertices()[0].color >> 24, 64u);
+    EXPECT_EQ(canvas.vertices()[0].color & 0xFFFFFFu, 0xFFFFFFu) << "colour itself untouched";
+    EXPECT_EQ(canvas.vertices()[6].color >> 24, 255u);
+    EXPECT_EQ(canvas.batches().size(), 1u) << "opacity never splits a batch";
+    canvas.SetOpacity(0.2f);
+    canvas.Clear();
+    EXPECT_FLOAT_EQ(canvas.opacity(), 1.0f);
 }
 
 }  // namespace

@@ -64,6 +64,31 @@ TEST_F(GlRenderTest, CubeInFrontOfTheCameraCoversTheCentrePixel) {
     EXPECT_EQ(system->stats().triangles, 12);
 }
 
+TEST_F(GlRenderTest, AClippedCanvasBatchDrawsOnlyInsideItsClip) {
+    MakeCamera(Vector3(0, 0, -5), Vector3(0));
+    struct Clipped : CanvasPainter {
+        void Paint(Canvas2D& c) override {
+            c.PushClip(ScreenRect{40, 100, 60, 80});
+            c.FillRect(ScreenRect{0, 0, kWidth, kHeight}, Colors::white);
+            c.PopClip();
+            c.FillRect(ScreenRect{200, 10, 20, 20}, Colors::red);  // after the pop: no clip
+        }
+    } painter;
+    system->AddPainter(&painter);
+    Frames(1);
+    const auto rgba = Capture();
+    system->RemovePainter(&painter);
+    // Rows from the top: canvas y = kHeight - 1 - row.
+    const auto at = [&](int x, int y) { return PixelAt(rgba, x, kHeight - 1 - y); };
+    EXPECT_EQ(at(40, 100), Colors::white) << "the clip's first pixel";
+    EXPECT_EQ(at(99, 179), Colors::white) << "its last one";
+    EXPECT_EQ(at(39, 120), Colors::black);
+    EXPECT_EQ(at(100, 120), Colors::black);
+    EXPECT_EQ(at(60, 99), Colors::black);
+    EXPECT_EQ(at(60, 180), Colors::black);
+    EXPECT_EQ(at(210, 20), Colors::red) << "the scissor is off again for unclipped batches";
+}
+
 TEST_F(GlRenderTest, PositiveXIsOnTheRightAndUpIsUp) {
     MakeCamera(Vector3(0, 0, -10), Vector3(0));
     auto cube = Mesh::Box(Vector3(1.5f));

@@ -1,11 +1,15 @@
-// What the widgets draw: labels that never cut their text, fill amounts, and few draw calls.
+// What the widgets draw: labels that never cut their text, fill amounts, group fades, clipping and few
+// draw calls.
 #include <algorithm>
 #include <string>
 
 #include "UIFixture.h"
 #include "platform/render/Canvas2D.h"
 #include "platform/render/Texture.h"
+#include "platform/render/null/NullRenderBackend.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIScrollList.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UISpriteLibrary.h"
 #include "platform/ui/UIToggle.h"
@@ -222,6 +226,87 @@ TEST_F(UIDrawTest, WidgetsWithoutARectOrOnHiddenObjectsDrawNothing) {
     r.gameObject().SetActive(false);
     Frames(1);
     EXPECT_EQ(ui.drawCalls(), 0);
+}
+
+std::uint32_t AlphaOf(const CanvasVertex& v) {
+    return v.color >> 24;
+}
+
+TEST_F(UIDrawTest, GroupAlphaMultipliesDownTheTreeIntoEveryColour) {
+    SetWindow(1080, 1920);
+    UIRect& panel = Rect("Panel", nullptr, UIRect::Anchor::Center, {}, {1080, 1920});
+    panel.gameObject().AddComponent<UIPanel>();
+    panel.alpha = 0.5f;
+    UIRect& card = Rect("Card", &panel.gameObject(), UIRect::Anchor::Center, {0, 300}, {600, 300});
+    card.alpha = 0.5f;
+    card.gameObject().AddComponent<UISprite>().cornerRadius = 20;
+    auto picture = std::make_shared<Texture>(8, 8);
+    Rect("Picture", &card.gameObject(), UIRect::Anchor::Left, {20, 0}, {100, 100})
+        .gameObject()
+        .AddComponent<UISprite>()
+        .texture = picture;
+    UILabel& caption = Rect("Caption", &card.gameObject(), UIRect::Anchor::Right, {-20, 0}, {300, 100})
+                           .gameObject()
+                           .AddComponent<UILabel>();
+    caption.text = "Ok";
+    caption.outlineWidth = 4;
+    caption.shadowOffset = Vector2(4, -4);
+    UIButton& ok = Button("Ok", &panel.gameObject(), UIRect::Anchor::Center, {0, -300}, {300, 120});
+    ok.gameObject().AddComponent<UISprite>();
+    Rect("Solid", nullptr, UIRect::Anchor::BottomLeft, {}, {100, 100}).gameObject().AddComponent<UISprite>();
+    ui.SetFocus(&ok);
+    Frames(1);
+    Canvas2D canvas;
+    ui.Paint(canvas);
+    EXPECT_FLOAT_EQ(canvas.opacity(), 1.0f) << "the canvas is left as the UI found it";
+    const auto v = canvas.vertices();
+    // In drawing order: card and picture at a quarter, the caption's copies, the button at a half, the
+    // plain sprite at full strength, then the button's focus ring, faded with its panel.
+    ASSERT_GE(v.size(), 12u + 6u + 6u + 24u);
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(AlphaOf(v[i]), 64u) << "vertex " << i;
+    const std::size_t ring = v.size() - 24, solid = ring - 6, button = solid - 6;
+    for (std::size_t i = 12; i < button; ++i) {
+        EXPECT_LE(AlphaOf(v[i]), 64u) << "caption, shadow and outline fade too";
+        EXPECT_GT(AlphaOf(v[i]), 0u);
+    }
+    if (canvas.hasFont()) {
+        EXPECT_GT(button, 12u) << "the caption drew";
+    }
+    for (std::size_t i = button; i < solid; ++i) EXPECT_EQ(AlphaOf(v[i]), 128u);
+    for (std::size_t i = solid; i < ring; ++i) EXPECT_EQ(AlphaOf(v[i]), 255u);
+    for (std::size_t i = ring; i < v.size(); ++i) EXPECT_EQ(AlphaOf(v[i]), 128u);
+}
+
+TEST_F(UIDrawTest, AScrollListClipsItsRowsInOneBatchThatTheBackendSees) {
+    SetWindow(1080, 1920);
+    Rect("Header", nullptr, UIRect::Anchor::Top, {0, -100}, {1080, 200})
+        .gameObject()
+        .AddComponent<UISprite>();
+    UIRect& view = Rect("List", nullptr, UIRect::Anchor::Center, {}, {800, 1000});
+    view.gameObject().AddComponent<UISprite>().color = Colors::FromHex(0x202030);
+    view.gameObject().AddComponent<UIScrollList>();
+    UIRect& content = Rect("Content", &view.gameObject(), UIRect::Anchor::Top, {}, {800, 30 * 150});
+    for (int i = 0; i < 30; ++i) {
+        Rect("Row" + std::to_string(i), &content.gameObject(), UIRect::Anchor::Top, {0, -150.0f * i},
+             {700, 140})
+            .gameObject()
+            .AddComponent<UISprite>()
+            .cornerRadius = 16;
+    }
+    Rect("Footer", nullptr, UIRect::Anchor::Bottom, {0, 100}, {1080, 200})
+        .gameObject()
+        .AddComponent<UISprite>();
+    Frames(2);
+    EXPECT_EQ(ui.drawCalls(), 3) << "before, inside and after the viewport";
+    const auto& backend = dynamic_cast<const NullRenderBackend&>(render.backend());
+    std::vector<CanvasBatch> clipped;
+    for (const CanvasBatch& b : backend.canvasBatches()) {
+        if (b.clipped) clipped.push_back(b);
+    }
+    ASSERT_EQ(clipped.size(), 1u);
+    EXPECT_EQ(clipped[0].clip, view.screenRect());
+    // Seven rows show, the last of them in part; the rows wholly outside are never sent.
+    EXPECT_EQ(clipped[0].vertexCount, 7u * 6u);
 }
 
 }  // namespace

@@ -123,6 +123,39 @@ TEST_F(UIPointerTest, ToggleFlipsAndSliderFollowsTheDrag) {
     EXPECT_EQ(clicks.size(), 1u) << "a slider delivers no name";
 }
 
+TEST_F(UIPointerTest, APanelFadedToNothingTakesNoPressesNorTheFocus) {
+    // A dialog over the menu: a dimmer that blocks presses and an Ok button right over Play.
+    UIRect& dialog = Rect("Dialog", nullptr, UIRect::Anchor::Center, {}, {1080, 1920});
+    dialog.sortingOrder = 10;
+    dialog.gameObject().AddComponent<UISprite>().raycastTarget = true;
+    dialog.gameObject().AddComponent<UIPanel>().onButton = [this](std::string_view name) {
+        clicks.push_back("dialog " + std::string(name));
+    };
+    UIButton& ok = Button("Ok", &dialog.gameObject(), UIRect::Anchor::BottomLeft, {200, 250}, {200, 100});
+    const struct {
+        float dialogAlpha;
+        float okAlpha;
+        std::vector<std::string> clicks;
+    } cases[] = {
+        {0.0f, 1.0f, {"Play"}},        // faded out: the menu below takes the press
+        {0.05f, 1.0f, {"dialog Ok"}},  // barely there is still there
+        {1.0f, 0.0f, {}},              // only the button is gone: the dimmer blocks
+    };
+    for (const auto& c : cases) {
+        dialog.alpha = c.dialogAlpha;
+        ok.rect()->alpha = c.okAlpha;
+        clicks.clear();
+        Frames(1);
+        Down({300, 300});
+        Up({300, 300});
+        EXPECT_EQ(clicks, c.clicks) << "dialog at " << c.dialogAlpha << ", its button at " << c.okAlpha;
+    }
+    dialog.alpha = 0.0f;
+    Frames(1);
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(ui.focused(), play) << "the faded dialog's button cannot hold the focus";
+}
+
 // The run's swipe detection leaves presses on widgets alone.
 class UISwipeTest : public GameSceneFixture {
 protected:

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -313,6 +314,20 @@ void GlRenderBackend::OnDrawInstanced(const Mesh& mesh, int subMesh, const Mater
     glBindVertexArray(0);
 }
 
+// Canvas pixels and the scissor box both count up from the bottom-left, so the clip maps straight.
+void GlRenderBackend::ApplyClip(const CanvasBatch& batch) {
+    if (!batch.clipped) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const ScreenRect& c = batch.clip;
+    const auto x0 = static_cast<GLint>(std::lround(c.x)), y0 = static_cast<GLint>(std::lround(c.y));
+    const auto x1 = static_cast<GLint>(std::lround(c.x + c.width));
+    const auto y1 = static_cast<GLint>(std::lround(c.y + c.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
 void GlRenderBackend::OnDrawCanvas(std::span<const CanvasVertex> vertices,
                                    std::span<const CanvasBatch> batches) {
     if (!ready_ || vertices.empty()) return;
@@ -333,9 +348,11 @@ void GlRenderBackend::OnDrawCanvas(std::span<const CanvasVertex> vertices,
     glActiveTexture(GL_TEXTURE0);
     for (const CanvasBatch& b : batches) {
         if (b.vertexCount == 0) continue;
+        ApplyClip(b);
         glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
     }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

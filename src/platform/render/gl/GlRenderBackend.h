@@ -55,6 +55,7 @@ private:
     unsigned TextureId(const Texture* texture);
     void UploadTexture(const Texture& texture, unsigned id);
     void StreamInstances(std::span<const InstanceData> items);
+    void ApplyClip(const CanvasBatch& batch);
     void SetLitFrameUniforms();
     void SetMaterialState(const Material& material);
     void Destroy();

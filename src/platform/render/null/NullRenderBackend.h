@@ -1,5 +1,9 @@
-// NullRenderBackend: draws nothing; the headless host and tests use it to run and count frames.
+// NullRenderBackend: draws nothing; the headless host and tests use it to run and count frames. It keeps
+// the canvas batches of the frame (textures, clips, counts) so tests see what would have been drawn.
 #pragma once
+
+#include <span>
+#include <vector>
 
 #include "platform/render/RenderBackend.h"
 
@@ -7,10 +11,14 @@ namespace lanehop {
 
 class NullRenderBackend final : public RenderBackend {
 public:
+    NullRenderBackend() { canvasBatches_.reserve(64); }
+
     const char* name() const override { return "null"; }
     // Size of the last frame it was asked for.
     int frameWidth() const { return width_; }
     int frameHeight() const { return height_; }
+    // The canvas batches of the frame being drawn, or the last one after it ended.
+    std::span<const CanvasBatch> canvasBatches() const { return canvasBatches_; }
 
 protected:
     void OnBeginFrame(int width, int height) override;
@@ -24,6 +32,7 @@ protected:
 private:
     int width_ = 0;
     int height_ = 0;
+    std::vector<CanvasBatch> canvasBatches_;
 };
 
 }  // namespace lanehop
