@@ -31,14 +31,14 @@ namespace {
 // Every engine system of a headless game, on a phone-sized screen, with the game's content registered
 // and the log written to a file, as the game does.
 struct BenchEngine {
-    BenchEngine() {
+    explicit BenchEngine(bool withUi = true) {
         const std::filesystem::path logFolder = std::filesystem::temp_directory_path() / "lanehop-bench";
         std::filesystem::create_directories(logFolder);
         Debug::OpenLogFile(logFolder.string());
         World::DestroyAll();
         GameLoop::ClearSystems();
         GameLoop::AddSystem(&input);
-        GameLoop::AddSystem(&ui);
+        if (withUi) GameLoop::AddSystem(&ui);
         PhysicsWorld::Install();
         AnimatorSystem::Install();
         GameLoop::AddSystem(&audio);
@@ -102,7 +102,7 @@ BENCHMARK(BM_RunningFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 // when what was built starts: those may allocate.
 void BM_ContentRunFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    BenchEngine engine;
+    BenchEngine engine(state.range(0) != 0);
     GameData::CurrentScenePlayer = 3;
     Random::InitState(1);
     SceneManager::LoadImmediately(GameSceneContent::kSceneName);
@@ -148,7 +148,8 @@ void BM_ContentRunFrame(benchmark::State& state) {
     state.counters["spawn_us_max"] = worstOther * 1e6;
     AutoPilot::input = nullptr;
 }
-BENCHMARK(BM_ContentRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+// Argument 1 runs the HUD and its widget kit as the game does; 0 leaves the UI system out, to see its share.
+BENCHMARK(BM_ContentRunFrame)->ArgName("ui")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 }  // namespace
 }  // namespace lanehop

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/HudActions.h"
 #include "content/ui/HudIcons.h"
 #include "content/ui/HudPopups.h"
 #include "content/ui/IndicatorColumn.h"
@@ -231,6 +232,7 @@ void HudContent::Build(GameObject& hud, GameObject& pausePanel, Vex_IngameUiCont
     UIButton& throwButton = ThrowButton(hud, ui);
     auto& buttons = hud.AddComponent<HudButtons>();
     buttons.throwButton = &throwButton;
+    HudActions::Bind(hud);
     BuildPausePage(pausePanel);
     buttons.pausePage = &pausePanel;
 }

@@ -236,20 +236,27 @@ Vector2 Canvas2D::MeasureText(std::string_view utf8, float size, FontStyle font)
 
 void Canvas2D::DrawLine(std::string_view line, Vector2 pen, int size, const TextStyle& style) {
     const std::uint32_t color = Rgba(style.color);
+    const float k = style.scale > 0.0f ? style.scale : 1.0f;
     char32_t previous = 0;
     for (std::size_t i = 0; i < line.size();) {
         const char32_t cp = NextCodePoint(line, i);
-        const GlyphAtlas::Glyph* found = atlas_.Find(cp, size, style.font);
+        const GlyphAtlas::Glyph* found = atlas_.Find(cp, size, style.font, style.outline);
         if (!found) return;
         const GlyphAtlas::Glyph g = *found;  // a copy: the next glyph may reset the atlas
-        pen.x += atlas_.Kerning(previous, cp, size, style.font);
+        pen.x += atlas_.Kerning(previous, cp, size, style.font) * k;
         if (g.size.x > 0.0f) {
-            // Whole pixels keep the glyph bitmaps crisp.
-            const Vector2 origin(std::round(pen.x + g.offset.x), std::round(pen.y + g.offset.y));
-            PushQuad(ScreenRect{origin.x, origin.y, g.size.x, g.size.y},
-                     ScreenRect{g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y}, color);
+            const ScreenRect uv{g.uvMin.x, g.uvMin.y, g.uvMax.x - g.uvMin.x, g.uvMax.y - g.uvMin.y};
+            if (k == 1.0f) {
+                // Whole pixels keep the glyph bitmaps crisp.
+                const Vector2 origin(std::round(pen.x + g.offset.x), std::round(pen.y + g.offset.y));
+                PushQuad(ScreenRect{origin.x, origin.y, g.size.x, g.size.y}, uv, color);
+            } else {
+                PushQuad(
+                    ScreenRect{pen.x + g.offset.x * k, pen.y + g.offset.y * k, g.size.x * k, g.size.y * k},
+                    uv, color);
+            }
         }
-        pen.x += g.advance;
+        pen.x += g.advance * k;
         previous = cp;
     }
 }
@@ -261,17 +268,18 @@ void Canvas2D::DrawText(std::string_view utf8, const Vector2& position, const Te
     int lineCount = 1;
     for (char ch : utf8) lineCount += ch == '\n' ? 1 : 0;
     const float block = m.ascent + m.descent + (lineCount - 1) * m.lineSkip;
+    const float k = style.scale > 0.0f ? style.scale : 1.0f;
     // Baseline of the first line.
     float baseline = position.y;
     switch (style.valign) {
         case TextVAlign::Top:
-            baseline = position.y - m.ascent;
+            baseline = position.y - m.ascent * k;
             break;
         case TextVAlign::Middle:
-            baseline = position.y + block * 0.5f - m.ascent;
+            baseline = position.y + (block * 0.5f - m.ascent) * k;
             break;
         case TextVAlign::Bottom:
-            baseline = position.y + block - m.ascent;
+            baseline = position.y + (block - m.ascent) * k;
             break;
         case TextVAlign::Baseline:
             break;
@@ -282,11 +290,11 @@ void Canvas2D::DrawText(std::string_view utf8, const Vector2& position, const Te
         const std::string_view line = utf8.substr(start, end - start);
         float x = position.x;
         if (style.align != TextAlign::Left) {
-            const float width = LineWidth(line, px, style.font);
+            const float width = LineWidth(line, px, style.font) * k;
             x -= style.align == TextAlign::Center ? width * 0.5f : width;
         }
         DrawLine(line, Vector2(x, baseline), px, style);
-        baseline -= m.lineSkip;
+        baseline -= m.lineSkip * k;
         start = end + 1;
     }
 }

@@ -34,6 +34,12 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Baseline;
     FontStyle font = FontStyle::Regular;
+    // Draws the glyphs of `size` this much larger about the anchor, so a growing or shrinking label
+    // keeps one glyph size instead of rasterising a new one every frame.
+    float scale = 1.0f;
+    // Pixels (before scale) of outline: the glyphs' outline shapes, drawn where the text would be;
+    // draw the text itself over it in a second call.
+    int outline = 0;
 };
 
 class Canvas2D {

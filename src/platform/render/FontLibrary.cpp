@@ -74,7 +74,7 @@ bool FontLibrary::available() const {
 }
 
 _TTF_Font* FontLibrary::Get(int pixelSize, FontStyle style) {
-    pixelSize = std::clamp(pixelSize, 1, 512);
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     for (const Open& o : open_) {
         if (o.size == pixelSize && o.style == style) return o.font;
     }

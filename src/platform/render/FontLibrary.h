@@ -20,7 +20,9 @@ public:
     // The font file fontconfig matches for the style, or "" when it finds none (looked up once).
     static const std::string& FontFile(FontStyle style);
 
-    // The font at a pixel size (1..512), or nullptr without a font file.
+    static constexpr int kMaxPixelSize = 512;
+
+    // The font at a pixel size (1..kMaxPixelSize), or nullptr without a font file.
     _TTF_Font* Get(int pixelSize, FontStyle style);
     bool available() const;
 

@@ -60,9 +60,9 @@ Vector2 GlyphAtlas::whiteUv() const {
     return Vector2(half / texture_->width(), half / texture_->height());
 }
 
-std::uint64_t GlyphAtlas::Key(char32_t cp, int size, FontStyle style) {
-    return (static_cast<std::uint64_t>(cp) << 20) | (static_cast<std::uint64_t>(size) << 1) |
-           (style == FontStyle::Bold ? 1u : 0u);
+std::uint64_t GlyphAtlas::Key(char32_t cp, int size, FontStyle style, int outline) {
+    return (static_cast<std::uint64_t>(cp) << 28) | (static_cast<std::uint64_t>(outline) << 20) |
+           (static_cast<std::uint64_t>(size) << 1) | (style == FontStyle::Bold ? 1u : 0u);
 }
 
 bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
@@ -80,20 +80,36 @@ bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
     return true;
 }
 
-const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t cp, int pixelSize, FontStyle style) {
-    const std::uint64_t key = Key(cp, pixelSize, style);
+const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t cp, int pixelSize, FontStyle style, int outline) {
+    pixelSize = std::clamp(pixelSize, 1, FontLibrary::kMaxPixelSize);
+    outline = std::clamp(outline, 0, kMaxOutline);
+    const std::uint64_t key = Key(cp, pixelSize, style, outline);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
     if (!fonts_.Get(pixelSize, style)) return nullptr;
-    Glyph g = Rasterise(cp, pixelSize, style);
+    const Glyph g =
+        outline > 0 ? RasteriseOutline(cp, pixelSize, style, outline) : Rasterise(cp, pixelSize, style, 0);
     return &glyphs_.emplace(key, g).first->second;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t cp, int pixelSize, FontStyle style) {
+// Centred on the plain glyph, which the outline grows evenly on every side.
+GlyphAtlas::Glyph GlyphAtlas::RasteriseOutline(char32_t cp, int pixelSize, FontStyle style, int outline) {
+    const Glyph* plainFound = Find(cp, pixelSize, style, 0);
+    if (!plainFound) return Glyph{};
+    const Glyph plain = *plainFound;  // a copy: rasterising may reset the atlas
+    Glyph g = Rasterise(cp, pixelSize, style, outline);
+    g.advance = plain.advance;
+    if (g.size.x > 0.0f && plain.size.x > 0.0f) g.offset = plain.offset - (g.size - plain.size) * 0.5f;
+    return g;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t cp, int pixelSize, FontStyle style, int outline) {
     TTF_Font* font = fonts_.Get(pixelSize, style);
     Glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) g.advance = advance;
+    TTF_SetFontOutline(font, outline);
     SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(font, 0);
     if (!raw) return g;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);

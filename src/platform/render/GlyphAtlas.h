@@ -1,5 +1,7 @@
 // GlyphAtlas: every glyph the canvas has drawn, rasterised once by SDL2_ttf into one texture (white,
-// coverage in alpha), with its placement relative to the pen on the baseline.
+// coverage in alpha), with its placement relative to the pen on the baseline. An outlined glyph is
+// the same glyph grown by the outline all round, centred on it, so one extra quad draws a text's
+// outline.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +31,11 @@ public:
     explicit GlyphAtlas(int size = 1024);
 
     bool available() const { return fonts_.available(); }
-    // The glyph of a code point, rasterised on first use; nullptr without a font.
-    const Glyph* Find(char32_t codePoint, int pixelSize, FontStyle style);
+    static constexpr int kMaxOutline = 64;  // pixels
+
+    // The glyph of a code point, rasterised on first use; nullptr without a font. With an outline
+    // (pixels, clamped to kMaxOutline) it is the glyph's outline shape; its advance is the glyph's.
+    const Glyph* Find(char32_t codePoint, int pixelSize, FontStyle style, int outline = 0);
     float Kerning(char32_t previous, char32_t next, int pixelSize, FontStyle style);
     LineMetrics Metrics(int pixelSize, FontStyle style);
 
@@ -39,10 +44,11 @@ public:
     Vector2 whiteUv() const;
 
 private:
-    static std::uint64_t Key(char32_t cp, int size, FontStyle style);
+    static std::uint64_t Key(char32_t cp, int size, FontStyle style, int outline);
     bool Reserve(int w, int h, int& x, int& y);
     void Reset();
-    Glyph Rasterise(char32_t cp, int pixelSize, FontStyle style);
+    Glyph Rasterise(char32_t cp, int pixelSize, FontStyle style, int outline);
+    Glyph RasteriseOutline(char32_t cp, int pixelSize, FontStyle style, int outline);
 
     FontLibrary fonts_;
     std::shared_ptr<Texture> texture_;

@@ -9,14 +9,6 @@ namespace {
 // Glyphs sit on whole pixels, so a line may draw up to a pixel wider than measured.
 constexpr float kRoundingSlack = 1.0f;
 
-constexpr Vector2 kOutlineDirections[8] = {{1, 0},
-                                           {-1, 0},
-                                           {0, 1},
-                                           {0, -1},
-                                           {0.7071f, 0.7071f},
-                                           {-0.7071f, 0.7071f},
-                                           {0.7071f, -0.7071f},
-                                           {-0.7071f, -0.7071f}};
 }  // namespace
 
 Vector2 UILabel::Block(Canvas2D& canvas, std::string_view s, int size) const {
@@ -87,9 +79,12 @@ Vector2 UILabel::Anchor(const ScreenRect& inner) const {
     return p;
 }
 
+// Fitted and laid out at the rect's resting size and drawn scaled by the tweens above it, so an
+// animated label keeps its glyph size and its line breaks while it grows or shrinks.
 void UILabel::Paint(UIPaint& paint) {
     if (text.empty() || color.a <= 0.0f || !paint.canvas.hasFont()) return;
-    const float unit = paint.unitScale;
+    const float k = paint.scale > 0.0f ? paint.scale : 1.0f;
+    const float unit = paint.unitScale / k;
     const float outline = std::max(0.0f, outlineWidth * unit);
     const Vector2 shadow = shadowOffset * unit;
     // Room for the outline all round and for the shadow on its side.
@@ -97,23 +92,32 @@ void UILabel::Paint(UIPaint& paint) {
     const float right = padding * unit + outline + std::max(0.0f, shadow.x);
     const float bottom = padding * unit + outline + std::max(0.0f, -shadow.y);
     const float top = padding * unit + outline + std::max(0.0f, shadow.y);
-    const ScreenRect& r = paint.rect;
+    const ScreenRect& drawn = paint.rect;
+    const Vector2 centre = drawn.center();
+    const ScreenRect r{centre.x - drawn.width / k * 0.5f, centre.y - drawn.height / k * 0.5f, drawn.width / k,
+                       drawn.height / k};
     const ScreenRect inner{r.x + left, r.y + bottom, std::max(0.0f, r.width - left - right),
                            std::max(0.0f, r.height - bottom - top)};
     Fit(paint.canvas, std::max(0.0f, inner.width - kRoundingSlack), inner.height,
         static_cast<int>(std::lround(fontSize * unit)));
     const std::string_view shown = fittedText();
-    TextStyle style{static_cast<float>(fitSize_), color, align,
-                    valign == TextVAlign::Baseline ? TextVAlign::Bottom : valign, font};
-    const Vector2 at = Anchor(inner);
+    TextStyle style{static_cast<float>(fitSize_),
+                    color,
+                    align,
+                    valign == TextVAlign::Baseline ? TextVAlign::Bottom : valign,
+                    font,
+                    k};
+    const Vector2 at = centre + (Anchor(inner) - centre) * k;
     const Color base = color;
     if (shadow.x != 0.0f || shadow.y != 0.0f) {
         style.color = shadowColor * Color(1.0f, 1.0f, 1.0f, base.a);
-        paint.canvas.DrawText(shown, at + shadow, style);
+        paint.canvas.DrawText(shown, at + shadow * k, style);
     }
     if (outline > 0.0f) {
         style.color = outlineColor * Color(1.0f, 1.0f, 1.0f, base.a);
-        for (const Vector2& d : kOutlineDirections) paint.canvas.DrawText(shown, at + d * outline, style);
+        style.outline = std::max(1, static_cast<int>(std::lround(outline)));
+        paint.canvas.DrawText(shown, at, style);
+        style.outline = 0;
     }
     style.color = base;
     paint.canvas.DrawText(shown, at, style);

@@ -53,6 +53,8 @@ public:
     // As of the last layout: the rect in pixels and the pixels per reference unit (scales included).
     const ScreenRect& screenRect() const { return screenRect_; }
     float unitScale() const { return unitScale_; }
+    // As of the last layout: the product of the scales above and at this rect (tweens, press feedback).
+    float drawScale() const { return drawScale_; }
     // Laid out in the last layout pass, so shown on screen.
     bool laidOut() const;
     // As of the last layout: the product of alpha from the top rect down to this one.
@@ -82,6 +84,7 @@ private:
 
     ScreenRect screenRect_{};
     float unitScale_ = 1.0f;
+    float drawScale_ = 1.0f;
     float groupAlpha_ = 1.0f;
     bool clipped_ = false;
     ScreenRect clip_{};

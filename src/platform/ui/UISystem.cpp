@@ -138,9 +138,11 @@ void UISystem::Visit(GameObject& object, const Frame& parent) {
         if (s != 1.0f) {
             here.rect = ScaledAboutCentre(here.rect, s);
             here.unitScale *= s;
+            here.scale *= s;
         }
         rect->screenRect_ = here.rect;
         rect->unitScale_ = here.unitScale;
+        rect->drawScale_ = here.scale;
         rect->groupAlpha_ = here.alpha;
         rect->clipped_ = parent.clipped;
         rect->clip_ = parent.clip;
@@ -402,7 +404,7 @@ void UISystem::Paint(Canvas2D& canvas) {
         canvas.SetOpacity(opacity * r.groupAlpha());
         // The canvas starts a batch only where the clip really changes, so pushing per rect is cheap.
         if (r.clipped()) canvas.PushClip(r.clipRect());
-        UIPaint paint{canvas, r.screenRect(), r.unitScale(), r.groupAlpha()};
+        UIPaint paint{canvas, r.screenRect(), r.unitScale(), r.groupAlpha(), r.drawScale()};
         const auto& components = r.gameObject().components();
         for (std::size_t i = 0; i < components.size(); ++i) {
             auto* w = dynamic_cast<UIWidget*>(components[i].get());

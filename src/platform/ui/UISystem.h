@@ -75,6 +75,7 @@ private:
     struct Frame {
         ScreenRect rect{};
         float unitScale = 1.0f;
+        float scale = 1.0f;  // the product of the rect scales and press feedback above
         UIPanel* panel = nullptr;
         float alpha = 1.0f;
         bool clipped = false;

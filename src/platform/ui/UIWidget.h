@@ -17,6 +17,7 @@ struct UIPaint {
     ScreenRect rect;         // window pixels, y up
     float unitScale = 1.0f;  // pixels per reference unit
     float alpha = 1.0f;      // the rect's group alpha, already set as the canvas's opacity
+    float scale = 1.0f;      // the part of unitScale that scales and tweens add (1 when at rest)
 };
 
 class UIWidget : public Component {

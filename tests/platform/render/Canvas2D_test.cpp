@@ -56,6 +56,33 @@ TEST_F(Canvas2DTest, AlignmentMovesTextAroundItsAnchor) {
     EXPECT_NEAR(leftmost(TextAlign::Right), 200.0f - width, 3.0f);
 }
 
+// The outline is one quad a glyph, the glyph's shape grown evenly all round, so it frames the text.
+TEST_F(Canvas2DTest, AnOutlineIsEachGlyphGrownAllRoundAndCentredOnIt) {
+    if (!canvas.hasFont()) GTEST_SKIP() << "fontconfig found no sans font";
+    for (const char* letter : {"O", "g", "1"}) {
+        canvas.Clear();
+        TextStyle style{40, Colors::white, TextAlign::Left};
+        canvas.DrawText(letter, Vector2(100, 100), style);
+        style.outline = 4;
+        canvas.DrawText(letter, Vector2(100, 100), style);
+        const auto v = canvas.vertices();
+        ASSERT_EQ(v.size(), 12u) << letter;
+        auto box = [&](std::size_t first) {
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (std::size_t i = first; i < first + 6; ++i) {
+                x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+                y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+            }
+            return ScreenRect{x0, y0, x1 - x0, y1 - y0};
+        };
+        const ScreenRect glyph = box(0), outline = box(6);
+        EXPECT_NEAR(outline.width - glyph.width, 8.0f, 2.0f) << letter;
+        EXPECT_NEAR(outline.height - glyph.height, 8.0f, 2.0f) << letter;
+        EXPECT_NEAR(outline.center().x, glyph.center().x, 1.0f) << letter;
+        EXPECT_NEAR(outline.center().y, glyph.center().y, 1.0f) << letter;
+    }
+}
+
 TEST_F(Canvas2DTest, FillAmountCoversThatShareOfTheRectangle) {
     // Radial fill is by angle, so a square's area share equals the amount at eighths of a turn.
     const struct {

@@ -77,11 +77,11 @@ TEST_P(UILabelFits, NeverCutsItsText) {
     EXPECT_TRUE(VertexBounds(canvas).Inside(rect.screenRect()))
         << "drawn at " << label.fittedSize() << " px in a " << rect.screenRect().width << " x "
         << rect.screenRect().height << " rect";
-    // Every character but the spaces and breaks is drawn (6 vertices a glyph, 9 copies with an outline).
+    // Every character but the spaces and breaks is drawn (6 vertices a glyph, and its outline shape).
     const std::string t = c.text;
     const auto glyphs =
         static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char ch) { return ch != ' '; }));
-    EXPECT_EQ(canvas.vertices().size(), glyphs * 6 * (c.outline > 0 ? 9 : 1));
+    EXPECT_EQ(canvas.vertices().size(), glyphs * 6 * (c.outline > 0 ? 2 : 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,6 +96,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 using UIDrawTest = UIFixture;
+
+// A pop-up that grows its card draws the same glyphs larger: no new glyph size a frame, and the text
+// keeps its place in the card as it grows.
+TEST_F(UIDrawTest, AScaledLabelKeepsItsGlyphSizeAndGrowsAboutItsCentre) {
+    Canvas2D canvas;
+    if (!canvas.hasFont()) GTEST_SKIP() << "fontconfig found no sans font";
+    SetWindow(1080, 1920);
+    UIRect& card = Rect("Card", nullptr, UIRect::Anchor::Center, {}, {600, 160});
+    UILabel& label = Rect("Text", &card.gameObject(), UIRect::Anchor::Center, {}, {560, 140})
+                         .gameObject()
+                         .AddComponent<UILabel>();
+    label.text = "Magnet";
+    label.fontSize = 80;
+    label.outlineWidth = 4;
+    Frames(1);
+    ui.Paint(canvas);
+    const int restingSize = label.fittedSize();
+    const Bounds resting = VertexBounds(canvas);
+    const Vector2 centre = card.screenRect().center();
+    const Vector2 restingMiddle((resting.x0 + resting.x1) * 0.5f, (resting.y0 + resting.y1) * 0.5f);
+    for (const float scale : {0.35f, 1.4f}) {
+        canvas.Clear();
+        card.scale = scale;
+        Frames(1);
+        ui.Paint(canvas);
+        EXPECT_EQ(label.fittedSize(), restingSize) << scale;
+        const Bounds b = VertexBounds(canvas);
+        EXPECT_NEAR(b.x1 - b.x0, (resting.x1 - resting.x0) * scale, 3.0f) << scale;
+        const Vector2 middle = centre + (restingMiddle - centre) * scale;
+        EXPECT_NEAR((b.x0 + b.x1) * 0.5f, middle.x, 2.0f) << scale;
+        EXPECT_NEAR((b.y0 + b.y1) * 0.5f, middle.y, 2.0f) << scale;
+    }
+}
 
 TEST_F(UIDrawTest, AShortTextKeepsItsSizeAndAWrappedOneBreaksAtSpaces) {
     Canvas2D canvas;
