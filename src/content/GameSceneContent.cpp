@@ -16,7 +16,9 @@
 #include "content/look/Scenery.h"
 #include "content/ui/CountdownContent.h"
 #include "content/ui/HudContent.h"
+#include "content/ui/MenuContent.h"
 #include "content/ui/PageTables.h"
+#include "content/ui/RunEndContent.h"
 #include "content/ui/TutorialContent.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
@@ -205,14 +207,16 @@ void BuildSound() {
 
 // The run's panel, hidden until the menu shows its page a second after Play: the HUD, with the
 // start countdown over it that wakes with the HUD.
-void BuildHud(GameObject& panel, GameObject& pausePanel) {
+void BuildHud(const PageTables::Built& pages) {
+    GameObject& panel = *pages.Panel("hud");
     // Before the HUD, so a first run's lesson hides the HUD before the HUD wakes.
     Tutorials& tutorial = TutorialContent::Build(panel);
     GameObject* hud = GameObject::Create("HUD", &panel.transform());
     auto& ui = hud->AddComponent<Vex_IngameUiControl>();
     auto& bars = hud->AddComponent<ProgressBar>();
-    HudContent::Build(*hud, pausePanel, ui, bars);
+    HudContent::Build(*hud, *pages.Panel("PauseMenu"), ui, bars);
     CountdownContent::Build(*hud);
+    RunEndContent::Build(pages, *hud, ui);
     tutorial.hud = hud;
 }
 
@@ -263,6 +267,7 @@ void BuildMenu(const PageTables::Built& pages, GameObject* players[4]) {
     menu.CurvedController = curve;
     go->AddComponent<TotalCoins>();
     go->AddComponent<MenuKeys>();
+    MenuContent::Build(pages, menu);
 }
 }  // namespace
 
@@ -278,7 +283,7 @@ void GameSceneContent::Build() {
     BuildSound();
     // The pages before the menu, so the switcher knows them when the menu starts.
     const PageTables::Built pages = PageTables::Build(PageTables::GameScene());
-    BuildHud(*pages.Panel("hud"), *pages.Panel("PauseMenu"));
+    BuildHud(pages);
     GameObject* players[4] = {};
     for (int c = 0; c < 4; ++c) players[c] = BuildScenePlayer(c);
     BuildMenu(pages, players);

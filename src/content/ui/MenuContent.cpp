@@ -1,0 +1,7 @@
+#include "content/ui/MenuContent.h"
+
+namespace lanehop {
+
+void MenuContent::Build(const PageTables::Built& /*pages*/, MainMenuScreens& /*menu*/) {}
+
+}  // namespace lanehop
