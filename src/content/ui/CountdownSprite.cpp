@@ -1,7 +1,6 @@
 #include "content/ui/CountdownSprite.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISprite.h"
 #include "track/CountDown.h"
+#include "util/Equations.h"
 
 namespace lanehop {
 
@@ -34,9 +34,8 @@ void CountdownSprite::LateUpdate() {
 
 float CountdownSprite::PunchAt(float age) const {
     if (settle <= 0.0f || age >= settle) return 1.0f;
-    const float t = age / settle;
-    // A damped cosine: down through 1 at a third of the way, a small overshoot, settled at the end.
-    return 1.0f + punch * (1.0f - t) * (1.0f - t) * std::cos(t * 4.5f);
+    // From 1 + punch down to 1, dipping a little below it before it settles.
+    return Equations::EaseOutBack(age, 1.0f + punch, -punch, settle);
 }
 
 }  // namespace lanehop

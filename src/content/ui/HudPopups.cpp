@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/Equations.h"
+
 namespace lanehop {
 
 namespace {
@@ -23,12 +25,6 @@ AnimatorController Build(std::string_view name, std::string_view show, std::stri
     return c;
 }
 
-float EaseOutBack(float t) {
-    const float s = 1.70158f;
-    const float u = t - 1.0f;
-    return 1.0f + u * u * ((s + 1.0f) * u + s);
-}
-
 struct Pose {
     bool shown = false;
     float toward = 0.0f;  // 0 at the hidden place, 1 at the shown one
@@ -36,9 +32,9 @@ struct Pose {
 
 Pose PoseOf(const AnimatorStateInfo& info) {
     const float t = std::clamp(info.normalizedTime, 0.0f, 1.0f);
-    if (info.IsName("Show")) return {true, EaseOutBack(t)};
+    if (info.IsName("Show")) return {true, Equations::EaseOutBack(t, 0.0f, 1.0f, 1.0f)};
     if (info.IsName("Shown")) return {true, 1.0f};
-    if (info.IsName("Hide")) return {true, 1.0f - t * t};
+    if (info.IsName("Hide")) return {true, Equations::EaseInQuad(t, 1.0f, -1.0f, 1.0f)};
     return {};
 }
 }  // namespace
