@@ -14,6 +14,7 @@
 #include "content/Content.h"
 #include "content/GameSceneContent.h"
 #include "core/GameData.h"
+#include "core/PrefsKeys.h"
 #include "core/RunStats.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioBackend.h"
@@ -26,9 +27,11 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/sdk/AdProviders.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/UISystem.h"
 #include "runner/AutoPilot.h"
+#include "services/MobileAdsManager.h"
 
 namespace lanehop {
 
@@ -62,6 +65,32 @@ void StartFirstScene(const Options& options) {
     GameObject* pilot = GameObject::Create("AutoPilot");
     DontDestroyOnLoad(*pilot);
     pilot->AddComponent<AutoPilot>().steer = options.autoplay;
+}
+
+// The flag wins over the saved setting; a saved name the game does not know means no ads.
+void ChooseAdProviders(const Options& options) {
+    const std::string choice =
+        options.ads.empty() ? PrefsStore::GetString(PrefsKeys::Ads, PrefsKeys::AdsDefault) : options.ads;
+    if (AdProviders::Use(choice)) return;
+    Debug::Log("The saved setting \"ads\" is '" + CommandLine::Printable(choice) +
+               "', neither none nor demo: no ads");
+    AdProviders::Use(AdProviders::kNone);
+}
+
+// One manager for the whole process, kept across every scene load.
+void PlaceAdsManager() {
+    GameObject* ads = GameObject::Create("MobileAdsManager");
+    DontDestroyOnLoad(*ads);
+    ads->AddComponent<MobileAdsManager>();
+}
+
+void AddAdsToReport() {
+    const AdsShownCounts& shown = MobileAdsManager::adsShown;
+    RunReport::Data()["ads_shown"] = {{"banner", shown.banner},
+                                      {"interstitial", shown.interstitial},
+                                      {"rewarded", shown.rewarded},
+                                      {"video", shown.video},
+                                      {"rewarded_video", shown.rewarded_video}};
 }
 
 void AddRunsToReport() {
@@ -159,7 +188,9 @@ int App::Main(int argc, char** argv) {
         return 1;
     }
     StartSound(options);
+    ChooseAdProviders(options);
     StartFirstScene(options);
+    PlaceAdsManager();
     host->Run();
 
     World::DestroyAll();
@@ -175,6 +206,7 @@ int App::Main(int argc, char** argv) {
     RunReport::Data()["time_scale_max"] = sampler.timeScaleMax;
     RunReport::Data()["ui_draw_calls_max"] = ui.drawCallsMax();
     AddRunsToReport();
+    AddAdsToReport();
     int status = host->exitStatus();
     std::string reportError;
     if (!options.report.empty() && !RunReport::Write(options.report, reportError)) {

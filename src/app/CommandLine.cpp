@@ -14,6 +14,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/engine/Application.h"
+#include "platform/sdk/AdProviders.h"
 
 namespace lanehop {
 
@@ -151,9 +152,9 @@ bool CheckWritable(std::string_view flag, const std::string& path, std::string& 
 
 // The text of the value flags, read once CLI11 has checked the shape of the line.
 struct Typed {
-    std::string seed, frames, seconds, chapter, atFrame, window;
+    std::string seed, frames, seconds, chapter, atFrame, window, ads;
     bool hasSeed = false, hasFrames = false, hasSeconds = false, hasChapter = false, hasAtFrame = false;
-    bool hasWindow = false;
+    bool hasWindow = false, hasAds = false;
     bool hasDataDir = false, hasReport = false, hasScript = false, hasScreenshot = false;
 };
 
@@ -214,6 +215,16 @@ bool CheckNames(const Typed& typed, const Options& out, std::string& error) {
     return error.empty();
 }
 
+bool CheckAds(const Typed& typed, Options& out, std::string& error) {
+    if (!typed.hasAds) return true;
+    if (AdProviders::IsKnown(typed.ads)) {
+        out.ads = typed.ads;
+        return true;
+    }
+    error = Concat({"--ads must be none or demo, not ", Quoted(typed.ads, kExcerptBytes)});
+    return false;
+}
+
 bool CheckCombinations(const Typed& typed, const Options& out, std::string& error) {
     if (out.headless && typed.hasScreenshot) {
         error = "--screenshot needs the window, and --headless draws no pixels";
@@ -270,6 +281,10 @@ void AddFlags(CLI::App& app, Options& out, Typed& typed, bool& version) {
     app.add_flag("--fixed-step", out.fixedStep,
                  "Each window frame moves the game on by 1/30 s, as\n--headless does, so a seeded run "
                  "repeats frame\nfor frame (for pictures)");
+    app.add_option("--ads", typed.ads,
+                   "Advertising: none, or demo (placeholder ads that\nload after a moment and close after a "
+                   "countdown)\n(default: the saved setting \"ads\", else none)")
+        ->type_name("none|demo");
     app.add_flag("--version", version, "Print the version and exit");
 }
 
@@ -281,6 +296,7 @@ void NoteGiven(const CLI::App& app, Typed& typed) {
     typed.hasChapter = given("--chapter");
     typed.hasAtFrame = given("--at-frame");
     typed.hasWindow = given("--window");
+    typed.hasAds = given("--ads");
     typed.hasDataDir = given("--data-dir");
     typed.hasReport = given("--report");
     typed.hasScript = given("--script");
@@ -316,7 +332,7 @@ CommandLine::Outcome CommandLine::Parse(int argc, char** argv, Options& out, std
     }
     NoteGiven(app, typed);
     std::string error;
-    if (!CheckNumbers(typed, out, error) || !CheckNames(typed, out, error) ||
+    if (!CheckNumbers(typed, out, error) || !CheckNames(typed, out, error) || !CheckAds(typed, out, error) ||
         !CheckCombinations(typed, out, error) || !CheckTargets(out, error)) {
         message = "lanehop: " + error;
         return Outcome::ExitError;

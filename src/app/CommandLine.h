@@ -24,6 +24,7 @@ struct Options {
     bool fixedStep = false;         // window frames of exactly 1/30 s of game clock, as headless
     int windowWidth = 540;          // the window's size in pixels when it opens
     int windowHeight = 960;
+    std::string ads;  // advertising networks, "none" or "demo"; "" leaves it to the saved setting
 };
 
 class CommandLine {

@@ -146,6 +146,10 @@ inline constexpr int SoundOnDefault = 1;
 inline constexpr std::string_view MusicOn = "MusicOn";  // int
 inline constexpr int MusicOnDefault = 1;
 
+// Advertising: which networks answer, "none" or "demo" (the --ads flag wins over it). Text.
+inline constexpr std::string_view Ads = "ads";
+inline constexpr std::string_view AdsDefault = "none";
+
 // Cross-promotion: day of the last cache write. Text; readers test for presence instead of passing a default.
 inline constexpr std::string_view UpdateAdsMoreTime1 = "UpdateAdsMoreTime1";
 

@@ -19,6 +19,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/PrefsKeys.h"
+#include "platform/store/PrefsStore.h"
+
 namespace lanehop::test {
 namespace {
 
@@ -190,6 +193,7 @@ TEST_F(CommandLineTest, HelpNamesControlsSaveFolderScriptAndEveryFlag) {
                              "--uncapped",
                              "--fixed-step",
                              "--window",
+                             "--ads none|demo",
                              "--version",
                              "left / right arrow",
                              "swipe up",
@@ -255,6 +259,8 @@ TEST_F(CommandLineTest, ValuesAtTheBoundsRun) {
         {"--frames", "1", "--chapter", "0"},
         {"--frames", "1", "--chapter", "3", "--autoplay"},
         {"--frames", "3", "--report", report.string()},
+        {"--frames", "1", "--ads", "none"},
+        {"--frames", "1", "--ads", "demo"},
     };
     for (const Args& args : cases) {
         Args run{"--headless"};
@@ -264,6 +270,50 @@ TEST_F(CommandLineTest, ValuesAtTheBoundsRun) {
     }
     std::ifstream in(report);
     EXPECT_EQ(nlohmann::json::parse(in)["frames"], 3);
+}
+
+// The demo networks load their placements a moment after start-up, which the log tells; without them
+// nothing loads. A saved choice holds until the flag says otherwise.
+TEST_F(CommandLineTest, TheAdsFlagWinsOverTheSavedSetting) {
+    struct Case {
+        const char* what;
+        const char* saved;  // nullptr: nothing saved
+        Args flag;
+        bool demo;
+    };
+    const Case cases[] = {
+        {"nothing chosen", nullptr, {}, false},
+        {"the flag", nullptr, {"--ads", "demo"}, true},
+        {"the saved setting", "demo", {}, true},
+        {"the flag over the saved setting", "demo", {"--ads", "none"}, false},
+        {"a saved name the game does not know", "lots", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveDir(dir);
+        fs::create_directories(dir);
+        if (c.saved) {
+            ASSERT_EQ(PrefsStore::Open(dir.string()), PrefsStore::OpenOutcome::Ready);
+            PrefsStore::SetString(PrefsKeys::Ads, c.saved);
+            PrefsStore::Close();
+        }
+        Args args{"--headless", "--frames", "90", "--report", "-"};
+        args.insert(args.end(), c.flag.begin(), c.flag.end());
+        const Result r = Run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string log = ReadAll(dir / "lanehop.log");
+        EXPECT_EQ(log.find("Ad Loaded: ") != std::string::npos, c.demo) << log;
+        const bool unknown = c.saved && std::string(c.saved) == "lots";
+        EXPECT_EQ(log.find("'lots', neither none nor demo") != std::string::npos, unknown);
+        // Every placement is counted; without a network none can be shown.
+        const auto shown = nlohmann::json::parse(r.out)["ads_shown"];
+        for (const char* placement : {"banner", "interstitial", "rewarded", "video", "rewarded_video"}) {
+            ASSERT_TRUE(shown.contains(placement)) << placement;
+            if (!c.demo) {
+                EXPECT_EQ(shown.at(placement), 0) << placement;
+            }
+        }
+    }
 }
 
 TEST_F(CommandLineTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
@@ -408,6 +458,9 @@ const BadCase kBadCases[] = {
     {"WindowTooLarge", {"--window", "540x9000"}, "--window must be WIDTHxHEIGHT"},
     {"WindowNegative", {"--window", "-540x960"}, "--window must be WIDTHxHEIGHT"},
     {"WindowHeadless", {"--headless", "--window", "540x960"}, "--headless opens none"},
+    {"AdsUnknown", {"--ads", "real"}, "lanehop: --ads must be none or demo, not 'real'"},
+    {"AdsEmpty", {"--ads", ""}, "lanehop: --ads must be none or demo, not ''"},
+    {"AdsValueMissing", {"--headless", "--ads"}, "--ads"},
     {"DataDirEmpty", {"--data-dir", ""}, "lanehop: --data-dir needs a folder name"},
     {"ReportEmpty", {"--report", ""}, "lanehop: --report needs a file name, or - for standard output"},
     {"ReportFolderMissing", {"--report", "{dir}/missing/report.json"}, "--report: cannot write to"},
