@@ -2,6 +2,11 @@
 
 #include "content/GameSceneContent.h"
 #include "content/TrackContent.h"
+#include "content/ui/LoadingContent.h"
+#include "content/ui/SplashContent.h"
+#include "menus/LoadingMenu.h"
+#include "menus/LoadingRotation.h"
+#include "menus/SpalshScreen.h"
 #include "platform/engine/Engine.h"
 
 namespace lanehop {
@@ -9,26 +14,20 @@ namespace lanehop {
 namespace {
 bool g_registered = false;
 
-// The launch scene: a moment of splash, then the game scene.
-class LaunchSplash : public Component {
-public:
-    void Start() override {
-        RegisterMessage("Continue", [] { SceneManager::LoadScene(GameSceneContent::kSceneName); });
-        Invoke("Continue", 1.0f);
-    }
-};
-
-void BuildLaunchScene() {
-    GameObject* splash = GameObject::Create("Splash");
-    splash->AddComponent<LaunchSplash>();
-}
+static_assert(SplashContent::kBuildIndex == Content::kFirstScene);
+static_assert(SpalshScreen::kNextScene == LoadingContent::kBuildIndex);
+static_assert(LoadingMenu::kSceneIndex == GameSceneContent::kBuildIndex);
+static_assert(LoadingRotation::kSceneIndex == SplashContent::kBuildIndex);
 }  // namespace
 
+// Build indices 0, 1 and 2 are the splash, the loading screen and the game scene: the start-up
+// screens address them by index.
 void Content::RegisterAll() {
     if (g_registered) return;
     g_registered = true;
     TrackContent::Register();
-    SceneManager::Register("Launch", 0, BuildLaunchScene);
+    SceneManager::Register(SplashContent::kSceneName, SplashContent::kBuildIndex, SplashContent::Build);
+    SceneManager::Register(LoadingContent::kSceneName, LoadingContent::kBuildIndex, LoadingContent::Build);
     SceneManager::Register(GameSceneContent::kSceneName, GameSceneContent::kBuildIndex,
                            GameSceneContent::Build);
 }

@@ -11,6 +11,7 @@ public:
     static inline int CurrentScenePlayer = 0;  // chosen chapter index 0..3
     static inline bool PlayAgain = false;      // the next game-scene load starts a run at once
     static inline int restartGameNum = 0;      // restarts in a row
+    static inline int clickSelectScene = 0;    // main-menu presses of the chapter map since launch
     static inline bool hasNotification = false;
 
     // Process start values, for tests that play several "launches" in one process.
@@ -21,6 +22,7 @@ public:
         CurrentScenePlayer = 0;
         PlayAgain = false;
         restartGameNum = 0;
+        clickSelectScene = 0;
         hasNotification = false;
     }
 };

@@ -157,7 +157,7 @@ TEST_F(CommandLineTest, HeadlessReportCountsFramesStepsAndGameTime) {
     ASSERT_EQ(r.status, 0) << r.err;
     auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["frames"], 300);
-    EXPECT_EQ(j["ui_draw_calls_max"], 0) << "nothing on screen draws widgets yet";
+    EXPECT_GT(j["ui_draw_calls_max"], 0) << "the splash and the loading screen are widgets";
     EXPECT_EQ(j["fixed_steps"], 500);
     EXPECT_DOUBLE_EQ(j["game_time"].get<double>(), 10.0);
     EXPECT_EQ(j["seed"], 7);

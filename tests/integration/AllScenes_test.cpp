@@ -29,7 +29,7 @@ protected:
 
 TEST_F(AllScenesTest, LaunchSceneHandsOverToTheGameScene) {
     SceneManager::LoadImmediately(Content::kFirstScene);
-    Frames(45);
+    Frames(60);  // a second of splash, then the loading screen's 0.7 s
     EXPECT_EQ(SceneManager::GetActiveScene().name, GameSceneContent::kSceneName);
     EXPECT_NE(MainMenuScreens::main, nullptr);
 }
