@@ -4,12 +4,18 @@
 
 #include "app/HeadlessHost.h"
 #include "app/RunReport.h"
+#include "content/ui/AppIcon.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameLoop.h"
 #include "platform/window/GameWindow.h"
 
 namespace lanehop {
+
+namespace {
+// Large enough for the task switcher; the window system scales it down for the title bar.
+constexpr int kWindowIconSize = 128;
+}  // namespace
 
 WindowedHost::WindowedHost(InputSystem& input) : window_(std::make_unique<GameWindow>(input)) {}
 
@@ -20,10 +26,14 @@ WindowedHost::~WindowedHost() {
 bool WindowedHost::Init(const Options& options, std::string& error) {
     options_ = options;
     GameWindow::Settings settings;
+    settings.title = Application::productName;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
     settings.vsync = !options.uncapped;
-    return window_->Open(settings, error);
+    if (!window_->Open(settings, error)) return false;
+    if (!window_->SetIcon(AppIcon::Paint(kWindowIconSize), kWindowIconSize, kWindowIconSize))
+        Debug::Log("Could not give the window its icon");
+    return true;
 }
 
 void WindowedHost::TakeScreenshotIfDue() {

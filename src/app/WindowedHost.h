@@ -1,5 +1,6 @@
-// WindowedHost: runs the frame loop in the desktop window: real frame times capped at the target frame
-// rate, a frozen game clock while the window has no focus, --screenshot, --uncapped and --fixed-step.
+// WindowedHost: runs the frame loop in the desktop window, titled with the game's name and showing its
+// icon: real frame times capped at the target frame rate, a frozen game clock while the window has no
+// focus, --screenshot, --uncapped and --fixed-step. Closing the window ends Run like the game's own quit.
 #pragma once
 
 #include <memory>

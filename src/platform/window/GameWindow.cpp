@@ -62,8 +62,8 @@ bool GameWindow::StartVideo(std::string& error) {
 
 bool GameWindow::CreateWindow(const Settings& settings, std::string& error) {
     GlContext::PrepareWindow();
-    window_ = SDL_CreateWindow("Lanehop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height,
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings.width, settings.height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("could not open the window: ") + SDL_GetError();
@@ -119,6 +119,19 @@ void GameWindow::Close() {
     videoStarted_ = false;
 }
 
+bool GameWindow::SetIcon(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    if (!window_ || width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return false;
+    // SDL copies the pixels into the window system's own icon, so the surface may go at once.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width,
+                                                              height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
 void GameWindow::UpdateScreenSize() {
     // Drawing is in drawable pixels, which differ from window units on high-density screens.
     int w = 0, h = 0;
@@ -143,6 +156,10 @@ void GameWindow::HandleWindowEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            // SDL turns the last window's close into a quit only while a hint allows it; ask for it here too.
+            Application::Quit();
             break;
         default:
             break;

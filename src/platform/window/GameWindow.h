@@ -3,8 +3,10 @@
 // screenshots. The app's windowed host drives it; nothing outside src/platform sees SDL.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/RenderStats.h"
 
@@ -21,6 +23,7 @@ class SdlInputTranslator;
 class GameWindow {
 public:
     struct Settings {
+        std::string title;  // the game's name, in the title bar and the task switcher
         int width = 540;
         int height = 960;
         bool vsync = true;
@@ -37,8 +40,12 @@ public:
     // Takes the render system out of the frame loop and closes everything Open made.
     void Close();
 
-    // Handles every pending event: quit, focus, size, F11 for full screen; input events go to the input
-    // system.
+    // The picture the desktop shows for the open window: RGBA8 pixels, top row first. False (and the
+    // icon unchanged) when no window is open or the pixels do not make a width by height picture.
+    bool SetIcon(const std::vector<std::uint8_t>& rgba, int width, int height);
+
+    // Handles every pending event: quit (closing the window is a quit), focus, size, F11 for full screen;
+    // input events go to the input system.
     void PumpEvents();
     void Swap();
     // Saves the frame just drawn as a PNG.
