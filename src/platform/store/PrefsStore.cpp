@@ -88,8 +88,6 @@ struct Statements {
     sqlite3_stmt* rollback = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* deleteAll = nullptr;
-    sqlite3_stmt* syncFull = nullptr;
-    sqlite3_stmt* syncNormal = nullptr;
 };
 
 struct State {
@@ -100,6 +98,7 @@ struct State {
     int lockFd = -1;
     Statements stmts;
     std::string path;
+    std::string vfs;
     std::string lastError;
     long commits = 0;
     bool hasLastAttempt = false;
@@ -108,6 +107,10 @@ struct State {
 };
 
 State g;
+
+const char* VfsName() {
+    return g.vfs.empty() ? nullptr : g.vfs.c_str();
+}
 
 bool IsUnreadableCode(int rc) {
     switch (rc & 0xff) {
@@ -149,9 +152,7 @@ int RunOnce(sqlite3* db, const char* sql) {
 }
 
 void FinalizeAll(Statements& s) {
-    for (sqlite3_stmt* stmt :
-         {s.begin, s.commit, s.rollback, s.upsert, s.deleteAll, s.syncFull, s.syncNormal})
-        sqlite3_finalize(stmt);
+    for (sqlite3_stmt* stmt : {s.begin, s.commit, s.rollback, s.upsert, s.deleteAll}) sqlite3_finalize(stmt);
     s = Statements{};
 }
 
@@ -162,8 +163,6 @@ int PrepareAll(sqlite3* db, Statements& s) {
         {&s.rollback, "ROLLBACK"},
         {&s.upsert, "INSERT OR REPLACE INTO prefs(key, kind, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)"},
         {&s.deleteAll, "DELETE FROM prefs"},
-        {&s.syncFull, "PRAGMA synchronous=FULL"},
-        {&s.syncNormal, "PRAGMA synchronous=NORMAL"},
     };
     for (const auto& [slot, sql] : list) {
         int rc = sqlite3_prepare_v2(db, sql, -1, slot, nullptr);
@@ -344,7 +343,7 @@ int LoadExisting(bool& loaded, std::string& error) {
     std::error_code ec;
     if (!fs::exists(g.path, ec) || fs::file_size(g.path, ec) == 0 || ec) return SQLITE_OK;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(g.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(g.path.c_str(), &db, SQLITE_OPEN_READONLY, VfsName());
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         rc = QuickCheck(db, error);
@@ -374,7 +373,7 @@ int SetUp(sqlite3* db, bool loadRows, std::string& error) {
 
 int OpenForWriting(bool loadRows, std::string& error) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(g.path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(g.path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, VfsName());
     if (rc == SQLITE_OK) rc = SetUp(db, loadRows, error);
     if (rc == SQLITE_OK) {
         g.db = db;
@@ -427,7 +426,7 @@ void LoadImmutable() {
     if (!g.entries.empty() || !fs::is_regular_file(g.path, ec)) return;
     sqlite3* db = nullptr;
     std::string uri = ImmutableUri(g.path);
-    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, VfsName());
     bool hasTable = false;
     std::string ignored;
     if (rc == SQLITE_OK) rc = CheckSchema(db, hasTable, ignored);
@@ -593,15 +592,23 @@ bool WriteChanges() {
     return true;
 }
 
+// This PRAGMA acts when it is prepared, not when it is stepped: a kept statement sent the first save
+// after Open out at NORMAL, unsynced. So it is prepared afresh each time.
+bool SetSynchronous(const char* sql) {
+    int rc = RunOnce(g.db, sql);
+    if (rc != SQLITE_OK) g.lastError = ErrorText(g.db, rc);
+    return rc == SQLITE_OK;
+}
+
 bool RunTransaction(Sync sync) {
-    if (sync == Sync::Full && !StepDone(g.stmts.syncFull)) return false;
+    if (sync == Sync::Full && !SetSynchronous("PRAGMA synchronous=FULL")) return false;
     bool ok = StepDone(g.stmts.begin) && WriteChanges() && StepDone(g.stmts.commit);
     if (!ok && !sqlite3_get_autocommit(g.db)) {
         std::string cause = g.lastError;
         StepDone(g.stmts.rollback);
         g.lastError = cause;
     }
-    if (sync == Sync::Full) StepDone(g.stmts.syncNormal);
+    if (sync == Sync::Full) SetSynchronous("PRAGMA synchronous=NORMAL");
     return ok;
 }
 
@@ -633,10 +640,11 @@ void ResetState() {
 
 }  // namespace
 
-PrefsStore::OpenOutcome PrefsStore::Open(const std::string& folder) {
+PrefsStore::OpenOutcome PrefsStore::Open(const std::string& folder, const OpenOptions& options) {
     IgnoreFileSizeSignal();
     Close();
     ResetState();
+    g.vfs = options.vfs;
     std::string notice;
     OpenOutcome outcome = OpenFile(folder, notice);
     if (!notice.empty()) Debug::Log(notice);

@@ -16,11 +16,16 @@ public:
         Ready,                // on the file, or on memory when the folder cannot be written
         HeldByAnotherProcess  // another running game holds this folder's store; nothing was touched
     };
+    struct OpenOptions {
+        // SQLite VFS to open the file through, by its registered name; empty: the system's default.
+        // Only tests set it, to put the file on a VFS that can lose unsynced writes.
+        std::string vfs;
+    };
     // Opens (or creates) prefs.db in folder and loads every row, holding the folder for this process
     // until Close. A file that is not a readable store (or whose table is laid out otherwise) is moved
     // aside and the store starts empty; a folder that cannot be written leaves the store on memory.
     // When another live process holds the folder nothing is touched and the store stays closed and empty.
-    static OpenOutcome Open(const std::string& folder);
+    static OpenOutcome Open(const std::string& folder, const OpenOptions& options = {});
     // Durable commit of anything pending, then close and let go of the folder. Values stay readable in
     // memory.
     static void Close();
