@@ -115,7 +115,12 @@ void AddRunsToReport() {
                           {"jet_pack", r.jet_packs}}},
                         {"barrels_broken", r.barrels_broken},
                         {"projectiles_thrown", r.projectiles_thrown},
-                        {"cause_of_death", r.cause_of_death}});
+                        {"cause_of_death", r.cause_of_death},
+                        {"end", r.end},
+                        {"continues", r.continues},
+                        {"best_distance", r.best_distance},
+                        {"new_best", r.new_best},
+                        {"coins_banked", r.coins_banked}});
     }
     RunReport::Data()["runs"] = runs;
 }

@@ -87,6 +87,11 @@ void GameController::RecordRun() {
         r.jet_packs = t.jetPacks;
         r.cause_of_death = t.causeOfDeath;
     }
+    r.end = runEnding.end;
+    r.continues = runEnding.continues;
+    r.best_distance = PrefsStore::GetFloat(PrefsKeys::BestDistance, PrefsKeys::BestDistanceDefault);
+    r.new_best = runEnding.new_best;
+    r.coins_banked = runEnding.coins_banked;
     RunStats::Runs().push_back(r);
     runStarted_ = false;
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/RunStats.h"
 #include "platform/engine/Engine.h"
 
 namespace lanehop {
@@ -104,6 +105,7 @@ public:
     int blocksRetired = 0;
     int barrelsBroken = 0;      // barrels and pots broken in this run, for the run report
     int projectilesThrown = 0;  // for the run report
+    RunEnding runEnding;        // written by the continue offer and the end screen
 
     void Awake() override;
     void OnEnable() override;

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "core/GameController.h"
 #include "core/PrefsKeys.h"
+#include "core/TotalCoins.h"
+#include "core/VexEvents.h"
 #include "hud/HudDigits.h"
+#include "menus/PanelAnim.h"
 #include "menus/SoundController.h"
+#include "menus/UIAssistant.h"
 #include "platform/engine/Time.h"
 #include "platform/store/PrefsStore.h"
+#include "runner/PlayerController.h"
+#include "services/MobileAdsManager.h"
 #include "track/coinControl.h"
 
 namespace lanehop {
@@ -35,6 +42,10 @@ constexpr int kNoticeShown = 2;
 
 void Trigger(Handle<Animator>& anim, std::string_view trigger) {
     if (Animator* a = anim.get()) a->SetTrigger(trigger);
+}
+
+void ShowPage(std::string_view name) {
+    if (UIAssistant* pages = UIAssistant::main) pages->ShowPage(name);
 }
 }  // namespace
 
@@ -75,13 +86,14 @@ void Vex_IngameUiControl::OnDestroy() {
 void Vex_IngameUiControl::Update() {
     const GameController* gc = GameController::Static;
     if (!gc || gc->currentGameState != GameState::Playing) return;
-    if (!isGameEnd && Time::timeScale != 0.0f) {
+    if (!isGameEnd && video_ == Video::None && Time::timeScale != 0.0f) {
         Completed_MissionsIndications();
         Coins_IngameCount();
         Multiplier_IngameCount();
         Distance_IngameCount();
     }
-    // The continue clock's test comes here with the continue offer.
+    WatchVideoContinue();
+    ClockTest();
 }
 
 // The labels as the run starts, before the first counted frame.
@@ -182,15 +194,121 @@ void Vex_IngameUiControl::MissionIndicatorMove_Start() {
     Trigger(moveIndicatorAnim, "Previous");
 }
 
+// ---- Continue offer ------------------------------------------------------------------------
+
 void Vex_IngameUiControl::ContinueScreen() {
     isGameEnd = true;
     if (SoundController* s = SoundController::Static) s->playSoundFromName("GameOver");
-    GameEnd();
+    VexEvents::Raise(VexEvents::CheckIfVideoAvailable);
+    offerOpen_ = true;
+    video_ = Video::None;
+    revivedByVideo_ = false;
+    ShowPage("ContinueScreen");
+    Trigger(InGameAnimator, "ClockAnim");
+    StartClock();
+}
+
+// An earlier offer's clock would otherwise fill this one's early.
+void Vex_IngameUiControl::StartClock() {
+    if (clock_) StopCoroutine(clock_);
+    clock_ = StartCoroutine(ShowGameEndMenu());
+}
+
+Routine Vex_IngameUiControl::ShowGameEndMenu() {
+    float t = 0.0f;
+    while (true) {
+        t += (kClockPeak - std::abs(kClockMiddle - t)) * Time::unscaledDeltaTime;
+        if (UISprite* clock = ClockFillBar.get()) clock->setFillAmount(std::clamp(t, 0.0f, 1.0f));
+        if (t >= 1.0f) co_return;
+        co_await NextFrame{};
+    }
+}
+
+void Vex_IngameUiControl::ClockTest() {
+    const UISprite* clock = ClockFillBar.get();
+    if (!clock || clock->fillAmount() != 1.0f) return;
+    if (isGameEnd && !isShowGameEndMenu && offerOpen_ && video_ == Video::None) GameEnd();
 }
 
 void Vex_IngameUiControl::GameEnd() {
+    if (!isShowGameEndMenu) RecordEnd("no_continue");
     isShowGameEndMenu = true;
-    if (GameObject* panel = GameEndMenuParent.get()) panel->SetActive(true);
+    if (MobileAdsManager* ads = MobileAdsManager::main) ads->ShowBannerAds();
+    ShowPage("GameEndMenu");
+}
+
+// The revival clears isGameEnd itself once the runner is up again, as after a coin continue, so
+// the distance does not count while the runner still stands.
+void Vex_IngameUiControl::OnRespwan() {
+    revivedByVideo_ = true;
+    if (GameObject* player = GameObject::FindWithTag("Player")) {
+        if (PlayerController* pc = player->GetComponent<PlayerController>()) pc->RespwanPlayer();
+    }
+    ShowPage("hud");
+}
+
+void Vex_IngameUiControl::UnsufficeCoins() {
+    GameObject* panel = continueScreen.get();
+    if (!panel) return;
+    if (PanelAnim* anim = panel->GetComponent<PanelAnim>()) {
+        anim->SetVisible(false, false);
+    } else {
+        panel->SetActive(false);
+    }
+}
+
+void Vex_IngameUiControl::BeginVideoContinue(bool viaNetworkB) {
+    if (!offerOpen_) return;
+    video_ = viaNetworkB ? Video::NetworkB : Video::NetworkA;
+    isGameEnd = true;
+}
+
+// Network B reports a finished show by dropping its loaded video, after the reward has revived the
+// runner; dropped without a revival, the show failed and the player gets the offer back.
+void Vex_IngameUiControl::WatchVideoContinue() {
+    if (video_ != Video::NetworkB) return;
+    const MobileAdsManager* ads = MobileAdsManager::main;
+    if (!ads || !ads->_RewardAdReady) ReopenOffer();
+}
+
+void Vex_IngameUiControl::ReopenOffer() {
+    video_ = Video::None;
+    isGameEnd = true;
+    ShowPage("ContinueScreen");
+    Trigger(InGameAnimator, "ClockAnim");
+    StartClock();
+}
+
+// A clock left running would end the run under the revived runner.
+void Vex_IngameUiControl::OnRunnerRevived() {
+    if (!offerOpen_) return;
+    offerOpen_ = false;
+    if (clock_) StopCoroutine(clock_);
+    clock_ = 0;
+    const bool byVideo = revivedByVideo_ || video_ != Video::None;
+    video_ = Video::None;
+    revivedByVideo_ = false;
+    RecordEnd(byVideo ? "video_continue" : "coins_continue");
+    if (GameController* gc = GameController::Static) ++gc->runEnding.continues;
+}
+
+void Vex_IngameUiControl::BankRunCoins() {
+    if (coinsBanked_) return;
+    coinsBanked_ = true;
+    const int coins = inGameCoinCount;
+    if (GameController* gc = GameController::Static) gc->runEnding.coins_banked = coins;
+    if (coins == 0) return;
+    if (TotalCoins* wallet = TotalCoins::Static) {
+        wallet->AddCoins(coins);
+        return;
+    }
+    PrefsStore::SetInt(PrefsKeys::TotalCoins,
+                       PrefsStore::GetInt(PrefsKeys::TotalCoins, PrefsKeys::TotalCoinsDefault) + coins);
+    PrefsStore::Save();
+}
+
+void Vex_IngameUiControl::RecordEnd(std::string_view end) {
+    if (GameController* gc = GameController::Static) gc->runEnding.end.assign(end);
 }
 
 // Only a changed text is written: the label then refits, and nothing is allocated once its room is made.

@@ -1,8 +1,9 @@
 // Vex_IngameUiControl: the heads-up display of a run. Each frame of a running run it shows the coins,
 // advances and shows the distance (the score), shows the multiplier and announces a finished mission
 // task; it hands out a jet-pack at growing coin counts. It owns the labels and indicators the runner
-// drives (power-up indicators and bars, projectile count, power-up pop-up) and the hand-over to the end
-// of the run.
+// drives (power-up indicators and bars, projectile count, power-up pop-up), the continue offer with its
+// clock and the hand-over to the end screen. One rule for the offer: each one gets its own full clock,
+// and only an offer that is still open (not taken, no video on screen) can run out into the end.
 #pragma once
 
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "runner/ProgressBar.h"
@@ -25,6 +27,10 @@ public:
     static constexpr int kCoinsPerJetPack = 200;       // times coinBoost, which triples at each pickup
     // The distance step is the per-frame step of a 30 fps game, scaled by the frame's real length.
     static constexpr float kReferenceFps = 30.0f;
+    // The continue clock fills at kClockPeak - |kClockMiddle - t| per real second: slow at both ends,
+    // fast in the middle, full after 2 ln 11 (about 4.8) seconds.
+    static constexpr float kClockPeak = 0.55f;
+    static constexpr float kClockMiddle = 0.5f;
 
     static inline Vex_IngameUiControl* Static = nullptr;
     static inline bool isGameEnd = false;  // the runner is down: the HUD counts nothing
@@ -58,10 +64,25 @@ public:
     void Multiplier_IngameCount();
     void Distance_IngameCount();
 
-    // The runner is down. Until the continue offer is built, the run ends here at once.
+    // The runner is down: the continue offer opens with a fresh clock.
     void ContinueScreen();
-    // The run is over: the end of the run is asked for.
+    // The clock of the open offer, on real time.
+    Routine ShowGameEndMenu();
+    // The run is over: banner and end screen.
     void GameEnd();
+    // A rewarded video was watched during the run: the runner comes back.
+    void OnRespwan();
+    void UnsufficeCoins();
+
+    // A rewarded video of the offer went on screen (network B's when viaNetworkB, else network A's).
+    // Until the runner is revived the HUD counts nothing and the clock cannot end the run.
+    void BeginVideoContinue(bool viaNetworkB);
+    // The runner is coming back: the offer, if one was open, has been taken.
+    void OnRunnerRevived();
+    // The run's coins go into the balance, once however often the end is shown.
+    void BankRunCoins();
+    bool continueOfferOpen() const { return offerOpen_; }
+    bool videoContinueUnderWay() const { return video_ != Video::None; }
 
     void Awake() override;
     void OnEnable() override;
@@ -73,6 +94,13 @@ private:
     static void SetText(Handle<UILabel>& label, std::string_view text);
     void ShowAllCounters();
     void AnnounceBestPassed();
+    void StartClock();
+    void ClockTest();
+    void WatchVideoContinue();
+    void ReopenOffer();
+    static void RecordEnd(std::string_view end);
+
+    enum class Video { None, NetworkA, NetworkB };
 
     std::vector<GameObject*> found_;  // scratch list of a tag search
     // What the labels show now, so a label is rewritten only when its value changes.
@@ -83,6 +111,12 @@ private:
     double distance_ = 0.0;
     float bestAtStart_ = 0.0f;
     bool bestPassed_ = false;
+    // The continue offer.
+    bool offerOpen_ = false;
+    Video video_ = Video::None;
+    bool revivedByVideo_ = false;
+    RoutineId clock_ = 0;
+    bool coinsBanked_ = false;
 };
 
 }  // namespace lanehop

@@ -1,15 +1,19 @@
 #include "menus/MenuKeys.h"
 
-#include "core/GameController.h"
+#include <vector>
+
 #include "hud/Vex_IngameUiControl.h"
 #include "menus/MainMenuScreens.h"
-#include "platform/engine/Application.h"
+#include "menus/PanelAnim.h"
+#include "menus/UIAssistant.h"
+#include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UIButton.h"
 
 namespace lanehop {
 
 namespace {
-// A click on a widget is that widget's, not a Play.
+// A click on a widget is that widget's, not a replay.
 bool GoPressed() {
     return Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) ||
            (Input::GetMouseButtonDown(0) && !Input::IsPointerOverGameObject());
@@ -21,22 +25,22 @@ bool RunHasEnded() {
 }
 }  // namespace
 
+bool MenuKeys::EndScreenHasButtons() {
+    const UIAssistant* pages = UIAssistant::main;
+    if (!pages) return false;
+    std::vector<UIButton*> buttons;
+    for (const Handle<PanelAnim>& h : pages->panels) {
+        const PanelAnim* panel = h.get();
+        if (!panel || panel->page.name != "GameEndMenu") continue;
+        panel->gameObject().GetComponentsInChildren<UIButton>(buttons, true);
+        if (!buttons.empty()) return true;
+    }
+    return false;
+}
+
 void MenuKeys::Update() {
     MainMenuScreens* menu = MainMenuScreens::main;
-    const GameController* gc = GameController::Static;
-    if (!menu || !gc) return;
-    if (RunHasEnded()) {
-        OnRunEnded(*menu);
-        return;
-    }
-    // A run's keys are the HUD's (Escape and P pause it), so nothing here answers them.
-    if (gc->currentGameState != GameState::SelectPlayer) return;
-    if (MainMenuScreens::currentScreen != MainMenuScreens::MenuScreens::MainMenu) return;
-    if (GoPressed()) {
-        menu->OnButtunClick("PlayButton");
-    } else if (Input::GetKeyDown(KeyCode::Escape)) {
-        Application::Quit();
-    }
+    if (menu && RunHasEnded() && !EndScreenHasButtons()) OnRunEnded(*menu);
 }
 
 void MenuKeys::OnRunEnded(MainMenuScreens& menu) {

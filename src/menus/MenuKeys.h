@@ -1,7 +1,7 @@
-// MenuKeys: keyboard and click access to the main menu's Play and to the end of a run, so the desktop
-// game can be played before the menus' on-screen buttons exist. On the main menu Space, Return or a
-// click plays and Escape quits; once a run has ended Space, Return or a click plays again and Escape
-// goes home to the main menu ("Home"). During a run it leaves every key to the HUD.
+// MenuKeys: the keys at the end of a run while the end screen has no buttons of its own: Space,
+// Return or a click plays again and Escape goes home to the main menu ("Home"). Once the end screen
+// holds its buttons they answer the keys, and this stays quiet. The main menu needs nothing here:
+// its Play button holds the focus (Return, Space, pad A) and its panels take the back key.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -13,6 +13,9 @@ class MainMenuScreens;
 class MenuKeys : public Component {
 public:
     void Update() override;
+
+    // The end screen's page holds buttons, shown or not.
+    static bool EndScreenHasButtons();
 
 private:
     void OnRunEnded(MainMenuScreens& menu);

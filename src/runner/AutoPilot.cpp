@@ -3,13 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include <vector>
+
 #include "core/GameController.h"
+#include "core/GameData.h"
+#include "core/TotalCoins.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "menus/MainMenuScreens.h"
+#include "menus/MenuKeys.h"
+#include "menus/PanelAnim.h"
+#include "menus/UIAssistant.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UISystem.h"
 #include "runner/InputController.h"
 #include "runner/PlayerController.h"
+#include "services/MobileAdsManager.h"
 #include "track/Tutorials.h"
 
 namespace lanehop {
@@ -54,16 +65,18 @@ void AutoPilot::Start() {
 
 void AutoPilot::Update() {
     ReleaseKeys();
-    if (!played_) {
-        if (Now() >= playAt_) PressPlay();
+    if (ReleasePointer()) return;
+    if (!steer) {
+        if (!played_ && Now() >= playAt_) PressPlay();
         return;
     }
-    if (PlayAgainWhenOver()) return;
-    if (steer && AnswerTutorial()) return;
+    if (CloseAdvertisement() || PlayFromMenu() || AnswerContinueOffer() || PlayAgainWhenOver() ||
+        AnswerTutorial())
+        return;
     const GameController* gc = GameController::Static;
     const InputController* in = InputController::Static;
     const PlayerController* pc = in ? in->playerScript.get() : nullptr;
-    if (!steer || !gc || !pc || gc->currentGameState != GameState::Playing) return;
+    if (!gc || !pc || gc->currentGameState != GameState::Playing) return;
     Steer(*pc);
 }
 
@@ -78,11 +91,12 @@ void AutoPilot::ForgetRun() {
     tutorialOver_ = false;  // the next run is a new scene, maybe with the tutorial again
 }
 
-// Once a run has ended it presses Space, as a player would, and the next run starts in the same
-// chapter. True while the end is on screen.
+// Once a run has ended it presses the end screen's "PlayAgain", and every homeEvery-th time its
+// "Home" instead; an end screen without buttons gets Space, which plays again. True while the end
+// is on screen.
 bool AutoPilot::PlayAgainWhenOver() {
     const Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
-    if (!steer || !hud || !hud->isShowGameEndMenu) {
+    if (!hud || !hud->isShowGameEndMenu) {
         endSeenAt_ = -1.0f;
         return false;
     }
@@ -90,7 +104,147 @@ bool AutoPilot::PlayAgainWhenOver() {
         endSeenAt_ = Now();
         ForgetRun();
     }
-    if (Now() - endSeenAt_ >= playAgainDelay && Press(ToInt(KeyCode::Space))) endSeenAt_ = Now();
+    if (Now() - endSeenAt_ < playAgainDelay) return true;
+    if (!MenuKeys::EndScreenHasButtons()) {
+        if (Press(ToInt(KeyCode::Space))) endSeenAt_ = Now();
+        return true;
+    }
+    const bool home = homeEvery > 0 && (runEnds_ + 1) % homeEvery == 0;
+    if (PressButton("GameEndMenu", home ? "Home" : "PlayAgain")) {
+        ++runEnds_;
+        endSeenAt_ = Now();
+    }
+    return true;
+}
+
+// On the main menu it looks a moment, then presses Play. True while the menu is up.
+bool AutoPilot::PlayFromMenu() {
+    const GameController* gc = GameController::Static;
+    const bool onMenu = MainMenuScreens::main && gc && gc->currentGameState == GameState::SelectPlayer &&
+                        MainMenuScreens::currentScreen == MainMenuScreens::MenuScreens::MainMenu &&
+                        !GameData::PlayAgain;
+    if (!onMenu) {
+        menuSeenAt_ = -1.0f;
+        return false;
+    }
+    if (menuSeenAt_ < 0.0f) menuSeenAt_ = Now();
+    if (Now() - menuSeenAt_ >= startDelay && PressButton("MainPanel", "PlayButton")) {
+        played_ = true;
+        menuSeenAt_ = Now();
+    }
+    return true;
+}
+
+// Coins when the wallet holds the price, else a video when one is ready, else no continue.
+const char* AutoPilot::ContinueChoice() const {
+    const TotalCoins* wallet = TotalCoins::Static;
+    if (wallet && wallet->getCoinCount() >= GameData::Coin_relive &&
+        ButtonOnPage("ContinueScreen", "CoinsContinues"))
+        return "CoinsContinues";
+    const MobileAdsManager* ads = MobileAdsManager::main;
+    if (ads && (ads->isRewardedAdReady() || ads->IsRewardedAdReady()) &&
+        ButtonOnPage("ContinueScreen", "VideoContinue"))
+        return "VideoContinue";
+    return "CloseContinuePanel";
+}
+
+// A full-screen advertisement covers everything until its close button comes up, which the pilot
+// presses a moment later, as a player would. True while one is on screen.
+bool AutoPilot::CloseAdvertisement() {
+    GameObject* ad = GameObject::Find("DemoAd");
+    if (!ad) {
+        adSeenAt_ = -1.0f;
+        return false;
+    }
+    Transform* closeAt = ad->transform().Find("Close");
+    const UIButton* close = closeAt ? closeAt->gameObject().GetComponent<UIButton>() : nullptr;
+    if (!close || !close->gameObject().activeInHierarchy() || !close->interactable || !close->rect() ||
+        !close->rect()->laidOut())
+        return true;
+    if (adSeenAt_ < 0.0f) adSeenAt_ = Now();
+    if (Now() - adSeenAt_ < continueDelay || !input) return true;
+    PressOn(*close, "Close");
+    adSeenAt_ = Now();
+    return true;
+}
+
+// The continue offer and the not-enough-coins note of a run. True while either is up.
+bool AutoPilot::AnswerContinueOffer() {
+    const bool noCoins = ButtonOnPage("unSufficentCoinsGameOver", "NoCoinsGameOver") != nullptr;
+    const bool offer = ButtonOnPage("ContinueScreen", "CloseContinuePanel") ||
+                       ButtonOnPage("ContinueScreen", "CoinsContinues") ||
+                       ButtonOnPage("ContinueScreen", "VideoContinue");
+    if (!offer && !noCoins) {
+        offerSeenAt_ = -1.0f;
+        return false;
+    }
+    if (offerSeenAt_ < 0.0f) offerSeenAt_ = Now();
+    if (Now() - offerSeenAt_ < continueDelay) return true;
+    const bool pressed = noCoins ? PressButton("unSufficentCoinsGameOver", "NoCoinsGameOver")
+                                 : PressButton("ContinueScreen", ContinueChoice());
+    if (pressed) offerSeenAt_ = Now();
+    return true;
+}
+
+namespace {
+// A person waits for a page to settle before pressing on it; without the widget kit nothing is
+// laid out, and an active button counts as shown.
+bool Settled(const UIButton& b) {
+    if (!UISystem::Current()) return true;
+    const UIRect* r = b.rect();
+    return r && r->laidOut() && r->groupAlpha() >= 0.99f;
+}
+}  // namespace
+
+UIButton* AutoPilot::ButtonOnPage(std::string_view page, std::string_view button) {
+    const UIAssistant* pages = UIAssistant::main;
+    if (!pages) return nullptr;
+    std::vector<UIButton*> buttons;
+    for (const Handle<PanelAnim>& h : pages->panels) {
+        const PanelAnim* panel = h.get();
+        if (!panel || panel->page.name != page || !panel->gameObject().activeInHierarchy()) continue;
+        buttons.clear();
+        panel->gameObject().GetComponentsInChildren<UIButton>(buttons);
+        for (UIButton* b : buttons) {
+            if (b->gameObject().name == button && b->interactable && Settled(*b)) return b;
+        }
+    }
+    return nullptr;
+}
+
+// A pointer down on the button's middle now, and up there a key hold later (ReleasePointer).
+bool AutoPilot::PressButton(std::string_view page, std::string_view button) {
+    MainMenuScreens* menu = MainMenuScreens::main;
+    if (!UISystem::Current() || !input) {
+        if (!menu) return false;
+        lastButton_ = button;
+        menu->OnButtunClick(button);
+        ++buttonPresses_;
+        AfterPress();
+        return true;
+    }
+    const UIButton* b = ButtonOnPage(page, button);
+    if (!b) return false;
+    PressOn(*b, button);
+    return true;
+}
+
+void AutoPilot::PressOn(const UIButton& b, std::string_view button) {
+    pointerAt_ = b.rect()->screenRect().center();
+    input->QueuePointer(InputSystem::PointerAction::Down, pointerAt_.x, pointerAt_.y);
+    pointerDown_ = true;
+    pointerUpAt_ = Now() + keyHold;
+    lastButton_ = button;
+    ++buttonPresses_;
+    AfterPress();
+}
+
+// True while a press is under way, including the frame it ends in.
+bool AutoPilot::ReleasePointer() {
+    if (!pointerDown_) return false;
+    if (Now() < pointerUpAt_) return true;
+    if (input) input->QueuePointer(InputSystem::PointerAction::Up, pointerAt_.x, pointerAt_.y);
+    pointerDown_ = false;
     return true;
 }
 
@@ -121,6 +275,7 @@ bool AutoPilot::AnswerTutorial() {
     return true;
 }
 
+// With --chapter alone the first run starts at once, as the command line asks.
 void AutoPilot::PressPlay() {
     played_ = true;
     if (MainMenuScreens* menu = MainMenuScreens::main) menu->OnButtunClick("PlayButton");

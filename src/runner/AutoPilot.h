@@ -1,28 +1,38 @@
-// AutoPilot: a built-in player for demos and soak runs. It presses Play, then plays like a person
-// would: it watches the lanes ahead (TrackSense's rays), acts on what it saw a reaction time ago,
-// and presses the same keys a player presses, held for a moment. It dodges full blockers, trains and
-// cars, jumps low hurdles, rolls under high bars, throws at barrels and pots, and picks up coins and
-// power-ups in a safe neighbouring lane. Its timing is slightly off, so at top speed it sometimes dies.
+// AutoPilot: a built-in player for demos and soak runs. It presses the menus' buttons as a person
+// does, a pointer down and up on the button after a moment's look: Play on the main menu, a continue
+// on the continue offer (coins when the wallet holds the price, else a video when one is ready, else
+// no), and at a run's end Play again (now and then Home, then Play). In a run it watches the lanes
+// ahead (TrackSense's rays), acts on what it saw a reaction time ago, and presses the same keys a
+// player presses, held for a moment. It dodges full blockers, trains and cars, jumps low hurdles,
+// rolls under high bars, throws at barrels and pots, and picks up coins and power-ups in a safe
+// neighbouring lane. Its timing is slightly off, so at top speed it sometimes dies. Without the
+// widget kit (some tests) it delivers a button's name to the menu instead of pressing it.
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "runner/TrackSense.h"
 
 namespace lanehop {
 
 class InputSystem;
 class PlayerController;
+class UIButton;
 
 class AutoPilot : public Component {
 public:
     // The input stage the pilot presses keys on; set by the host.
     static inline InputSystem* input = nullptr;
 
-    bool steer = true;  // false: only press Play
-    float startDelay = 0.5f;
+    bool steer = true;           // false: only start the first run, at once, and leave the rest to the player
+    float startDelay = 0.5f;     // real seconds it looks at the main menu before pressing Play
+    float continueDelay = 0.8f;  // real seconds it looks at the continue offer before choosing
     float playAgainDelay = 1.0f;  // real seconds it looks at a run's end before playing again
+    int homeEvery = 4;            // every this many run ends it goes Home, then plays; 0: never
 
     // Human limits, in real seconds: it acts on what it saw reactionDelay ago (give or take
     // reactionJitter, drawn anew after every press), and misjudges jumps and rolls by up to timingError.
@@ -45,7 +55,14 @@ public:
 
     // What the pilot acted on in its last decision (for tests and the debugger).
     const TrackSense::View& recalled() const { return recalled_; }
-    int presses() const { return presses_; }
+    int presses() const { return presses_; }  // in runs: keys and throws
+    int buttonPresses() const { return buttonPresses_; }
+    // The last button it pressed and where the pointer went down (window pixels, y up).
+    const std::string& lastButton() const { return lastButton_; }
+    Vector2 lastPointer() const { return pointerAt_; }
+
+    // The shown, pressable button of that name on a page's panel, or nullptr.
+    static UIButton* ButtonOnPage(std::string_view page, std::string_view button);
 
 private:
     static constexpr int kHistory = 128;  // over a second of looks at any frame rate we run
@@ -70,8 +87,15 @@ private:
     };
 
     void PressPlay();
+    bool PlayFromMenu();
+    bool AnswerContinueOffer();
+    bool CloseAdvertisement();
+    const char* ContinueChoice() const;
     bool AnswerTutorial();
     bool PlayAgainWhenOver();
+    bool PressButton(std::string_view page, std::string_view button);
+    void PressOn(const UIButton& button, std::string_view name);
+    bool ReleasePointer();
     void ForgetRun();
     void Steer(const PlayerController& pc);
     void Look(const PlayerController& pc);
@@ -118,8 +142,17 @@ private:
     float shotAt_ = TrackSense::kNone;
     float playAt_ = 0.0f;
     bool played_ = false;
-    float endSeenAt_ = -1.0f;  // real time the run's end was first seen, -1 while a run goes on
+    float endSeenAt_ = -1.0f;    // real time the run's end was first seen, -1 while a run goes on
+    float menuSeenAt_ = -1.0f;   // the same for the main menu
+    float offerSeenAt_ = -1.0f;  // the same for the continue offer
+    float adSeenAt_ = -1.0f;     // when it first saw the close button of an advertisement
+    int runEnds_ = 0;            // run ends answered, for going Home now and then
+    bool pointerDown_ = false;   // a button press is under way
+    float pointerUpAt_ = 0.0f;
+    Vector2 pointerAt_{0.0f, 0.0f};
+    std::string lastButton_;
     int presses_ = 0;
+    int buttonPresses_ = 0;
     bool tutorialOver_ = false;  // this scene's tutorial has ended or was not shown
 };
 

@@ -677,6 +677,7 @@ void PlayerController::RespwanPlayer() {
     speed = 0.0f;
     Invoke("latePlayerAliveOnRespwan", 1.0f);
     Time::timeScale = 1.0f;
+    if (Vex_IngameUiControl* hud = Vex_IngameUiControl::Static) hud->OnRunnerRevived();
 }
 
 void PlayerController::latePlayerAliveOnRespwan() {

@@ -1,4 +1,5 @@
-// A crash ends the run and "PlayAgain" starts the next one from a freshly loaded game scene.
+// A crash whose continue offer runs out ends the run, and "PlayAgain" starts the next one from a freshly
+// loaded game scene.
 #include "core/RunStats.h"
 #include "runner/RunnerContactFixture.h"
 
@@ -17,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(RunEndTest, ACrashEndsTheRunAndPlayAgainStartsTheNextOneInTheSameChapter) {
+TEST_F(RunEndTest, ACrashEndsTheRunOnceItsOfferRunsOutAndPlayAgainStartsTheNextOne) {
     PlayerController& pc = Running(1);
     Pickup("Magnet", Ahead(pc, 3.0f));  // still on when the run ends
     Wall("Pf_Wall", "Obstacle", Ahead(pc, 8.0f));
@@ -25,9 +26,12 @@ TEST_F(RunEndTest, ACrashEndsTheRunAndPlayAgainStartsTheNextOneInTheSameChapter)
     ASSERT_TRUE(pc.isMagnetIndicator);
     const double crash = Time::timeAsDouble;
     Vex_IngameUiControl& hud = *Vex_IngameUiControl::Static;
-    ASSERT_TRUE(RunUntil([&] { return hud.isShowGameEndMenu; }, 90));
+    ASSERT_TRUE(RunUntil([&] { return hud.continueOfferOpen(); }, 90));
     EXPECT_NEAR(Time::timeAsDouble - crash, 1.5, 0.05);
     EXPECT_TRUE(Vex_IngameUiControl::isGameEnd);
+    // Nobody takes the offer: its clock runs out into the end of the run.
+    ASSERT_TRUE(RunUntil([&] { return hud.isShowGameEndMenu; }, 160));
+    EXPECT_NEAR(Time::timeAsDouble - crash, 1.5 + 4.8, 0.1);
 
     MainMenuScreens* oldMenu = MainMenuScreens::main;
     oldMenu->OnButtunClick("PlayAgain");

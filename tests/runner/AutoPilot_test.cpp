@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/TotalCoins.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/sdk/DemoAdOverlay.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UISystem.h"
 #include "runner/AutoPilot.h"
 #include "support/GameSceneFixture.h"
 
@@ -251,7 +256,8 @@ TEST_F(AutoPilotTest, DoesNotSeeWhatRaysSkip) {
     EXPECT_EQ(Lane(pc), 1);
 }
 
-// After a crash the pilot looks at the end for a moment, then presses Space as a player would.
+// After a crash the pilot turns the continue offer down (no coins, no video) and, once the end is
+// shown, looks at it for a moment before it plays again.
 TEST_F(AutoPilotTest, PlaysAgainOnceTheRunHasEnded) {
     PlayerController& pc = Running();
     DontDestroyOnLoad(pilot->gameObject());
@@ -259,7 +265,7 @@ TEST_F(AutoPilotTest, PlaysAgainOnceTheRunHasEnded) {
     MainMenuScreens* first = MainMenuScreens::main;
     double endShown = -1.0;
     bool nextRun = false;
-    for (int i = 0; i < 30 * 8 && !nextRun; ++i) {
+    for (int i = 0; i < 30 * 15 && !nextRun; ++i) {
         Frames(1);
         const Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
         if (endShown < 0.0 && hud && hud->isShowGameEndMenu) endShown = Time::unscaledTimeAsDouble;
@@ -284,7 +290,7 @@ TEST_F(AutoPilotTest, TheNextRunIsPlayedAfreshWhereTheLastOneWent) {
     Object::Destroy(&bar);
     for (int lane = 0; lane < 3; ++lane) Place(Blocker(lane, 12.0f), first);
     MainMenuScreens* menu = MainMenuScreens::main;
-    for (int i = 0; i < 30 * 8 && MainMenuScreens::main == menu; ++i) Frames(1);
+    for (int i = 0; i < 30 * 15 && MainMenuScreens::main == menu; ++i) Frames(1);
     ASSERT_NE(MainMenuScreens::main, menu) << "the pilot played again";
     placed.clear();
     const auto playing = [] {
@@ -304,6 +310,105 @@ TEST_F(AutoPilotTest, TheNextRunIsPlayedAfreshWhereTheLastOneWent) {
     ASSERT_LT(next->transform().position().z, barZ - 12.0f);
     EXPECT_TRUE(RunPast(*next, barZ + 2.0f, 600));
     EXPECT_EQ(next->rolls, 1);
+}
+
+// With the widget kit the pilot presses the real buttons: a pointer down and up on the button's middle.
+class AutoPilotButtonsTest : public AutoPilotTest {
+protected:
+    void SetUp() override {
+        AutoPilotTest::SetUp();
+        GameLoop::AddSystem(&ui);
+    }
+    // The pilot's last press went down inside that button.
+    void ExpectPressedOn(std::string_view page, std::string_view button) const {
+        EXPECT_EQ(pilot->lastButton(), button);
+        const UIButton* b = AutoPilot::ButtonOnPage(page, button);
+        ASSERT_NE(b, nullptr) << button;
+        EXPECT_TRUE(b->rect()->screenRect().Contains(pilot->lastPointer())) << button;
+    }
+    // Runs until the pilot has pressed that button.
+    bool UntilPressed(std::string_view button, int maxFrames) {
+        for (int i = 0; i < maxFrames && pilot->lastButton() != button; ++i) Frames(1);
+        return pilot->lastButton() == button;
+    }
+    void BlockEveryLane(const PlayerController& pc) {
+        for (int lane = 0; lane < 3; ++lane) Place(Blocker(lane, 12.0f), pc);
+    }
+    UISystem ui;
+};
+
+TEST_F(AutoPilotButtonsTest, PressesPlayOnTheMenuAfterALook) {
+    SceneManager::LoadImmediately(GameSceneContent::kSceneName);
+    Frames(1);
+    pilot = &GameObject::Create("AutoPilot")->AddComponent<AutoPilot>();
+    pilot->startDelay = 0.4f;
+    const double shown = Time::unscaledTimeAsDouble;
+    const UIButton* play = nullptr;
+    Vector2 centre{};
+    for (int i = 0; i < 60 && GameController::Static->currentGameState == GameState::SelectPlayer; ++i) {
+        if (const UIButton* b = AutoPilot::ButtonOnPage("MainPanel", "PlayButton")) {
+            play = b;
+            centre = b->rect()->screenRect().center();
+        }
+        Frames(1);
+    }
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(GameController::Static->currentGameState, GameState::Ready);
+    EXPECT_EQ(pilot->lastButton(), "PlayButton");
+    EXPECT_EQ(pilot->lastPointer(), centre) << "on the button's middle";
+    EXPECT_GE(Time::unscaledTimeAsDouble - shown, pilot->startDelay);
+}
+
+// A full-screen advertisement waits for its close button; the pilot presses it once it shows.
+TEST_F(AutoPilotButtonsTest, ClosesAnAdvertisementOnceItsCloseButtonShows) {
+    Running();
+    bool closed = false;
+    DemoAdOverlay::Open("test", {.countdownDone = {}, .closed = [&closed] { closed = true; }}, 1.0f);
+    for (int i = 0; i < 30 && !closed; ++i) Frames(1);
+    EXPECT_FALSE(closed) << "not before the countdown is over";
+    ASSERT_TRUE(UntilPressed("Close", 30 * 3));
+    Frames(10);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(DemoAdOverlay::OpenCount(), 0u);
+}
+
+TEST_F(AutoPilotButtonsTest, PaysToContinueWhenTheWalletHoldsThePriceAndDeclinesOtherwise) {
+    struct Case {
+        int coins;
+        const char* choice;
+        int left;
+    };
+    for (const Case& c : {Case{60, "CoinsContinues", 10}, Case{49, "CloseContinuePanel", 49}}) {
+        SCOPED_TRACE(c.choice);
+        PlayerController& pc = Running();
+        PrefsStore::SetInt(PrefsKeys::TotalCoins, c.coins);
+        TotalCoins::Static->UpdateCoins();
+        BlockEveryLane(pc);
+        ASSERT_TRUE(UntilPressed(c.choice, 30 * 6));
+        ExpectPressedOn("ContinueScreen", c.choice);
+        Frames(40);
+        EXPECT_EQ(PrefsStore::GetInt(PrefsKeys::TotalCoins, 0), c.left);
+        EXPECT_EQ(pc.CurrentState == PlayerStates::PlayerAlive, c.left != c.coins)
+            << "revived only when paid";
+    }
+}
+
+// Told to go home at every end, it presses Home on the end screen, then Play on the fresh menu.
+TEST_F(AutoPilotButtonsTest, GoesHomeNowAndThenAndPlaysOnFromTheMenu) {
+    PlayerController& pc = Running();
+    DontDestroyOnLoad(pilot->gameObject());
+    pilot->homeEvery = 1;
+    BlockEveryLane(pc);
+    ASSERT_TRUE(UntilPressed("Home", 30 * 15));
+    ExpectPressedOn("GameEndMenu", "Home");
+    MainMenuScreens* first = MainMenuScreens::main;
+    ASSERT_TRUE(UntilPressed("PlayButton", 30 * 3));
+    EXPECT_NE(MainMenuScreens::main, first) << "from the menu of a fresh scene";
+    for (int i = 0; i < 10 && GameController::Static->currentGameState == GameState::SelectPlayer; ++i)
+        Frames(1);
+    EXPECT_EQ(GameController::Static->currentGameState, GameState::Ready)
+        << "the press goes through on release";
+    EXPECT_EQ(GameData::restartGameNum, 0);
 }
 
 // The chapter's own track as a run plays it, until the first crash; returns the game seconds it lasted.

@@ -25,13 +25,13 @@ TEST_F(PlayerContactsTest, ThreeBarrelAndPotTouchesWithinFiveSecondsKillAtOnce) 
     EXPECT_EQ(pc.CurrentState, PlayerStates::PlayerAlive);
     EXPECT_FALSE(Vex_IngameUiControl::isGameEnd);
     ASSERT_TRUE(RunUntil([&] { return pc.barrelPotTouche_Count == 3; }));
-    // The third touch ends the run in its own frame, without the crash's 1.5 s.
+    // The third touch opens the continue offer in its own frame, without the crash's 1.5 s.
     EXPECT_TRUE(Dead(pc));
     EXPECT_TRUE(Vex_IngameUiControl::isGameEnd);
-    EXPECT_TRUE(Vex_IngameUiControl::Static->isShowGameEndMenu);
+    EXPECT_TRUE(Vex_IngameUiControl::Static->continueOfferOpen());
     EXPECT_TRUE(Heads(pc, "CrashBack") || pc.anim->IsTriggerSet("CrashBack"));
     EXPECT_EQ(sounds->Count("Pot"), 3);
-    EXPECT_EQ(sounds->Count("GameOver"), 2);  // the run's end, then the end of the run on the HUD
+    EXPECT_EQ(sounds->Count("GameOver"), 2);  // the run's end, then the continue offer
     EXPECT_EQ(pc.tally.deaths, 1);
     EXPECT_EQ(pc.tally.causeOfDeath, "barrels");
     EXPECT_EQ(GameController::Static->barrelsBroken, 3);
@@ -203,9 +203,10 @@ TEST_P(CrashEndTest, TheRunEndsOneAndAHalfSecondsLaterWithAContinueOnlyForANamed
     EXPECT_EQ(pc.lastHitObj.get(), c.extraLevels < 2 ? named : nullptr);
     const double crash = Time::timeAsDouble;
     Vex_IngameUiControl& hud = *Vex_IngameUiControl::Static;
-    ASSERT_TRUE(RunUntil([&] { return hud.isShowGameEndMenu; }, 90));
+    ASSERT_TRUE(RunUntil([&] { return hud.isShowGameEndMenu || hud.continueOfferOpen(); }, 90));
     EXPECT_NEAR(Time::timeAsDouble - crash, 1.5, 0.05);
-    // Only the continue offer stops the HUD counting; until it exists it hands straight to the end.
+    EXPECT_EQ(hud.continueOfferOpen(), c.continueOffered);
+    EXPECT_EQ(hud.isShowGameEndMenu, !c.continueOffered);
     EXPECT_EQ(Vex_IngameUiControl::isGameEnd, c.continueOffered);
     Frames(30);
     EXPECT_EQ(static_cast<bool>(namedHandle), !c.continueOffered);  // a continued run clears what it hit

@@ -1,7 +1,206 @@
 #include "content/ui/MenuContent.h"
 
+#include <string>
+#include <vector>
+
+#include "content/ui/HudIcons.h"
+#include "content/ui/MainMenuIcons.h"
+#include "content/ui/MenuDialogs.h"
+#include "content/ui/MenuIcons.h"
+#include "content/ui/MenuWidgets.h"
+#include "core/TotalCoins.h"
+#include "menus/HalcyLeaderBoards.h"
+#include "menus/LeaderboardButton.h"
+#include "menus/MainMenuScreens.h"
+#include "menus/MenuFocus.h"
+#include "menus/MenuNotice.h"
+#include "menus/PanelAnim.h"
+#include "menus/SoundController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UISprite.h"
+
 namespace lanehop {
 
-void MenuContent::Build(const PageTables::Built& /*pages*/, MainMenuScreens& /*menu*/) {}
+namespace {
+using W = MenuWidgets;
+using Anchor = UIRect::Anchor;
+
+constexpr float kEdge = 40.0f;        // reference units kept free along the screen's edges
+constexpr float kRoundSide = 150.0f;  // the round buttons under the title
+constexpr float kRoundStep = 190.0f;
+constexpr Vector2 kTile{340.0f, 150.0f};  // the progression tiles down the left side
+constexpr float kTileStep = 170.0f;
+constexpr float kTilesTop = 760.0f;  // from the top: under the title row, clear of the animal
+
+// The dialogs that open over the main menu, which stays up behind their dimmers.
+const char* const kDialogPages[] = {"SettingPanel", "Exit", "RewardedCoins", "unSufficentCoinsStore"};
+
+void Click() {
+    if (SoundController* s = SoundController::Static) s->playSoundFromName("Click");
+}
+
+void BuildCoins(GameObject& panel, MainMenuScreens& menu) {
+    UIRect& coins = W::Node(panel, "MenuCoins", Anchor::TopLeft, {kEdge, -kEdge}, {300, 120});
+    W::Plate(coins, W::kPlate, 60);
+    W::Icon(coins.gameObject(), HudIcons::kCoin, Anchor::Left, {12, 0}, 100);
+    UIRect& count = W::Node(coins.gameObject(), "MenuCoinsCount", Anchor::Left, {118, 0}, {170, 104});
+    UILabel& text = W::Text(count, "0", 68, TextAlign::Left, 5);
+    text.color = W::kGold;
+    if (TotalCoins* wallet = menu.GetComponent<TotalCoins>()) wallet->TotalCoinstext = &text;
+}
+
+void BuildTitle(GameObject& panel) {
+    UIRect& title = W::Node(panel, "Title", Anchor::Top, {0, -190}, {1000, 260});
+    UILabel& text = W::Text(title, "Lanehop", 210, TextAlign::Center, 12);
+    text.color = Colors::FromHex(0xFFD54F);
+    text.outlineColor = Colors::FromHex(0x3A1F00, 0.9f);
+}
+
+void BuildRoundRow(GameObject& panel, MainMenuScreens& menu) {
+    struct Round {
+        const char* name;
+        const char* icon;
+        const char* caption;
+    };
+    const Round row[] = {
+        {"Setting", MainMenuIcons::kSettings, "Settings"},
+        {"Leaderboard", MenuIcons::kMedal, "Scores"},
+        {"Share", MainMenuIcons::kShare, "Share"},
+        {"Rate", MainMenuIcons::kRate, "Rate"},
+        {"More", MainMenuIcons::kMore, "More"},
+    };
+    const float first = -kRoundStep * 2.0f;
+    for (int i = 0; i < 5; ++i) {
+        W::Round(panel, row[i].name, Anchor::Top, {first + kRoundStep * static_cast<float>(i), -480},
+                 kRoundSide, row[i].icon, row[i].caption);
+    }
+    // The board signs the player in on its first press; the press opens it once that is done.
+    auto& boards = menu.gameObject().AddComponent<HalcyLeaderBoards>();
+    GameObject* board = nullptr;
+    for (std::size_t i = 0; i < panel.transform().childCount(); ++i) {
+        GameObject& child = panel.transform().GetChild(i)->gameObject();
+        if (child.name == "Leaderboard") board = &child;
+    }
+    auto& press = board->AddComponent<LeaderboardButton>();
+    press.boards = &boards;
+    const Handle<LeaderboardButton> handle(&press);
+    board->GetComponent<UIButton>()->onClick = [handle](std::string_view) {
+        Click();
+        if (handle) handle->Press();
+    };
+}
+
+void BuildExitButton(GameObject& panel, MainMenuScreens& menu) {
+    UIButton& exit =
+        W::Round(panel, "ExitButton", Anchor::TopRight, {-kEdge, -kEdge}, 120, MainMenuIcons::kExit, "Exit");
+    const Handle<MainMenuScreens> handle(&menu);
+    exit.onClick = [handle](std::string_view) {
+        Click();
+        if (handle) handle->ShowExitPanel();
+    };
+}
+
+// Missions, store, dressing room and map are shown so the menu reads complete; later work opens them.
+void BuildProgression(GameObject& panel) {
+    struct Tile {
+        const char* name;
+        const char* icon;
+        const char* caption;
+    };
+    const Tile tiles[] = {
+        {"Mission", MainMenuIcons::kMissions, "Missions"},
+        {"Store", MainMenuIcons::kStore, "Store"},
+        {"DressUp", MainMenuIcons::kDressingRoom, "Dressing room"},
+        {"Map", MainMenuIcons::kMap, "Map"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Tile& t = tiles[i];
+        UIRect& rect = W::Node(panel, t.name, Anchor::TopLeft,
+                               {kEdge, -kTilesTop - kTileStep * static_cast<float>(i)}, kTile);
+        W::Plate(rect, W::kPlate, 40);
+        auto& button = rect.gameObject().AddComponent<UIButton>();
+        button.interactable = false;
+        rect.alpha = 0.8f;
+        W::Icon(rect.gameObject(), t.icon, Anchor::Left, {20, 0}, 100);
+        UIRect& text =
+            W::Node(rect.gameObject(), std::string(t.name) + "Text", Anchor::Left, {130, 0}, {190, 130});
+        UILabel& label = W::Text(text, t.caption, 46, TextAlign::Left, 3);
+        label.wrap = true;
+        W::Icon(rect.gameObject(), MenuIcons::kLock, Anchor::TopRight, {14, 14}, 60);
+    }
+}
+
+// Shown only while a rewarded video is ready: watching one pays the video coins.
+void BuildFreeCoins(GameObject& panel, MainMenuScreens& menu) {
+    const float top = kTilesTop + kTileStep * 4.0f;
+    UIButton& gift =
+        W::Pill(panel, "FreeCoins", Anchor::TopLeft, {kEdge, -top}, {kTile.x, 130}, Colors::FromHex(0xE65100),
+                MenuIcons::kVideo, "+" + std::to_string(MainMenuScreens::kVideoCoins), 64);
+    const Handle<MainMenuScreens> handle(&menu);
+    gift.onClick = [handle](std::string_view) {
+        Click();
+        if (handle) handle->PlayVideo();
+    };
+    gift.gameObject().SetActive(false);
+    menu.VideoGift.emplace_back(&gift.gameObject());
+}
+
+UIButton& BuildPlay(GameObject& panel) {
+    return W::Pill(panel, "PlayButton", Anchor::Bottom, {0, 90}, {640, 200}, W::kGreen, HudIcons::kPlay,
+                   "PLAY", 110);
+}
+
+void BuildNotice(GameObject& panel, MainMenuScreens& menu) {
+    UIRect& holder = W::Node(panel, "LinkCopied", Anchor::Bottom, {0, 340}, {620, 110});
+    UIRect& card = W::Node(holder.gameObject(), "LinkCopiedCard", Anchor::Center, {}, {620, 110});
+    W::Plate(card, W::kCard, 55);
+    UIRect& text = W::Node(card.gameObject(), "LinkCopiedText", Anchor::Center, {}, {580, 96});
+    auto& notice = holder.gameObject().AddComponent<MenuNotice>();
+    notice.card = &card.gameObject();
+    notice.label = &W::Text(text, MainMenuScreens::kLinkCopied, 60, TextAlign::Center, 4);
+    card.gameObject().SetActive(false);
+    menu.notice = &notice;
+}
+
+void KeepMenuBehind(const PageTables::Built& pages) {
+    PanelAnim* menuPanel = pages.Panel("MainPanel")->GetComponent<PanelAnim>();
+    for (const char* page : kDialogPages) {
+        if (GameObject* panel = pages.Panel(page)) {
+            panel->GetComponent<PanelAnim>()->page.ignoring_panels.emplace_back(menuPanel);
+        }
+    }
+}
+}  // namespace
+
+void MenuContent::Build(const PageTables::Built& pages, MainMenuScreens& menu) {
+    HudIcons::Register();
+    MenuIcons::Register();
+    MainMenuIcons::Register();
+    GameObject& panel = *pages.Panel("MainPanel");
+    BuildCoins(panel, menu);
+    BuildTitle(panel);
+    BuildRoundRow(panel, menu);
+    BuildExitButton(panel, menu);
+    BuildProgression(panel);
+    BuildFreeCoins(panel, menu);
+    UIButton& play = BuildPlay(panel);
+    BuildNotice(panel, menu);
+    MenuDialogs::Dispatcher(panel, menu).firstSelected = &play;
+
+    MenuDialogs::BuildSettings(*pages.Panel("SettingPanel"), menu);
+    MenuDialogs::BuildExit(*pages.Panel("Exit"), menu);
+    MenuDialogs::BuildRewardedCoins(*pages.Panel("RewardedCoins"), menu);
+    MenuDialogs::BuildNotEnoughCoins(*pages.Panel("unSufficentCoinsStore"), menu);
+    GameObject& board = MenuDialogs::BuildLeaderboard(*pages.root);
+    KeepMenuBehind(pages);
+
+    auto& focus = panel.AddComponent<MenuFocus>();
+    focus.target = &play;
+    focus.dialogs.emplace_back(&board);
+    for (const char* page : kDialogPages) focus.dialogs.emplace_back(pages.Panel(page));
+}
 
 }  // namespace lanehop
