@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "AllocationCounter.h"
 #include "content/Content.h"
@@ -38,7 +39,8 @@ struct BenchEngine {
         World::DestroyAll();
         GameLoop::ClearSystems();
         GameLoop::AddSystem(&input);
-        if (withUi) GameLoop::AddSystem(&ui);
+        // A UI system that exists counts as the game's widget kit even outside the loop.
+        if (withUi) GameLoop::AddSystem(&ui.emplace());
         PhysicsWorld::Install();
         AnimatorSystem::Install();
         GameLoop::AddSystem(&audio);
@@ -58,7 +60,7 @@ struct BenchEngine {
     BenchEngine& operator=(const BenchEngine&) = delete;
 
     InputSystem input;
-    UISystem ui;
+    std::optional<UISystem> ui;
     AudioSystem audio;
     RenderSystem render{std::make_unique<NullRenderBackend>()};
 };
@@ -99,7 +101,8 @@ BENCHMARK(BM_RunningFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 // The bike road (chapter index 3) with its obstacle groups, coins and pickups, played by the built-in
 // player at the top time scale. Steady frames are timed apart from the frames that build something from
 // a template (a block, an obstacle group, a pickup, debris, a new run's scene) and the frames after them,
-// when what was built starts: those may allocate.
+// when what was built starts: those may allocate. Frames off the run (the continue offer, the end
+// screen, the menu between runs) are counted apart.
 void BM_ContentRunFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     BenchEngine engine(state.range(0) != 0);
@@ -111,7 +114,7 @@ void BM_ContentRunFrame(benchmark::State& state) {
     pilot->AddComponent<AutoPilot>();
     AutoPilot::input = &engine.input;
     for (int i = 0; i < 3000; ++i) GameLoop::RunFrame(1.0 / 30.0);
-    long steadyFrames = 0, steadyAllocs = 0, otherFrames = 0;
+    long steadyFrames = 0, steadyAllocs = 0, otherFrames = 0, offRunFrames = 0;
     bool builtLastFrame = true;
     double steadySeconds = 0.0, worstSteady = 0.0, worstOther = 0.0;
     for (auto _ : state) {
@@ -127,10 +130,12 @@ void BM_ContentRunFrame(benchmark::State& state) {
         // A block comes from the pool or is built, an obstacle group, a pickup, a projectile or a new run's
         // scene is built from a template; what was built starts on the frame after.
         const bool built = World::CreatedCount() != createdBefore || SceneManager::LoadInProgress();
-        const bool steady = gc && gc == GameController::Static && gc->blocksCreated == blocksBefore &&
-                            !built && !builtLastFrame;
+        const bool running = gc && gc == GameController::Static && gc->currentGameState == GameState::Playing;
+        const bool steady = running && gc->blocksCreated == blocksBefore && !built && !builtLastFrame;
         builtLastFrame = built;
-        if (steady) {
+        if (!running) {
+            ++offRunFrames;
+        } else if (steady) {
             ++steadyFrames;
             steadyAllocs += made;
             steadySeconds += took;
@@ -146,6 +151,7 @@ void BM_ContentRunFrame(benchmark::State& state) {
     state.counters["allocs_per_steady_frame"] = static_cast<double>(steadyAllocs) / frames;
     state.counters["spawn_frames"] = static_cast<double>(otherFrames);
     state.counters["spawn_us_max"] = worstOther * 1e6;
+    state.counters["off_run_frames"] = static_cast<double>(offRunFrames);
     AutoPilot::input = nullptr;
 }
 // Argument 1 runs the HUD and its widget kit as the game does; 0 leaves the UI system out, to see its share.

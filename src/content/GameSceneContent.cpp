@@ -26,7 +26,6 @@
 #include "core/TotalCoins.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "menus/MainMenuScreens.h"
-#include "menus/MenuKeys.h"
 #include "menus/SoundController.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -266,7 +265,6 @@ void BuildMenu(const PageTables::Built& pages, GameObject* players[4]) {
     curve->SetActive(false);
     menu.CurvedController = curve;
     go->AddComponent<TotalCoins>();
-    go->AddComponent<MenuKeys>();
     MenuContent::Build(pages, menu);
 }
 }  // namespace

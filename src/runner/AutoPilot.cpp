@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <vector>
 
 #include "core/GameController.h"
@@ -10,11 +9,11 @@
 #include "core/TotalCoins.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "menus/MainMenuScreens.h"
-#include "menus/MenuKeys.h"
 #include "menus/PanelAnim.h"
 #include "menus/UIAssistant.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/sdk/DemoAdOverlay.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
@@ -92,8 +91,7 @@ void AutoPilot::ForgetRun() {
 }
 
 // Once a run has ended it presses the end screen's "PlayAgain", and every homeEvery-th time its
-// "Home" instead; an end screen without buttons gets Space, which plays again. True while the end
-// is on screen.
+// "Home" instead. True while the end is on screen.
 bool AutoPilot::PlayAgainWhenOver() {
     const Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
     if (!hud || !hud->isShowGameEndMenu) {
@@ -105,10 +103,6 @@ bool AutoPilot::PlayAgainWhenOver() {
         ForgetRun();
     }
     if (Now() - endSeenAt_ < playAgainDelay) return true;
-    if (!MenuKeys::EndScreenHasButtons()) {
-        if (Press(ToInt(KeyCode::Space))) endSeenAt_ = Now();
-        return true;
-    }
     const bool home = homeEvery > 0 && (runEnds_ + 1) % homeEvery == 0;
     if (PressButton("GameEndMenu", home ? "Home" : "PlayAgain")) {
         ++runEnds_;
@@ -151,7 +145,7 @@ const char* AutoPilot::ContinueChoice() const {
 // A full-screen advertisement covers everything until its close button comes up, which the pilot
 // presses a moment later, as a player would. True while one is on screen.
 bool AutoPilot::CloseAdvertisement() {
-    GameObject* ad = GameObject::Find("DemoAd");
+    GameObject* ad = DemoAdOverlay::OpenCount() > 0 ? GameObject::Find("DemoAd") : nullptr;
     if (!ad) {
         adSeenAt_ = -1.0f;
         return false;
@@ -199,7 +193,8 @@ bool Settled(const UIButton& b) {
 UIButton* AutoPilot::ButtonOnPage(std::string_view page, std::string_view button) {
     const UIAssistant* pages = UIAssistant::main;
     if (!pages) return nullptr;
-    std::vector<UIButton*> buttons;
+    // Kept between calls: the pilot asks every frame, and the frame should not allocate for it.
+    static std::vector<UIButton*> buttons;
     for (const Handle<PanelAnim>& h : pages->panels) {
         const PanelAnim* panel = h.get();
         if (!panel || panel->page.name != page || !panel->gameObject().activeInHierarchy()) continue;

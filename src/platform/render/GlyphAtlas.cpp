@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/engine/Debug.h"
 
@@ -36,7 +37,8 @@ AlphaBox FindInk(const SDL_Surface* s) {
 }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int size) : texture_(std::make_shared<Texture>(size, size, Colors::clear)) {
+GlyphAtlas::GlyphAtlas(int size, int maxSize)
+    : texture_(std::make_shared<Texture>(size, size, Colors::clear)), maxSize_(std::max(size, maxSize)) {
     texture_->name = "GlyphAtlas";
     texture_->mipmaps = false;
     texture_->wrap = Texture::Wrap::Clamp;
@@ -50,9 +52,33 @@ void GlyphAtlas::Reset() {
     }
     texture_->MarkModified();
     glyphs_.clear();
-    shelfX_ = kWhiteCorner + kPadding;
-    shelfY_ = 0;
-    shelfHeight_ = kWhiteCorner;
+    shelves_.clear();
+    shelves_.push_back(Shelf{0, kWhiteCorner, kWhiteCorner + kPadding});
+    top_ = kWhiteCorner + kPadding;
+}
+
+// Twice the size, with every glyph where it was (their texture coordinates halve); false at the
+// largest size.
+bool GlyphAtlas::Grow() {
+    const int oldW = texture_->width(), oldH = texture_->height();
+    if (oldW * 2 > maxSize_ || oldH * 2 > maxSize_) return false;
+    auto grown = std::make_shared<Texture>(oldW * 2, oldH * 2, Colors::clear);
+    grown->name = texture_->name;
+    grown->mipmaps = texture_->mipmaps;
+    grown->wrap = texture_->wrap;
+    const std::size_t rowBytes = static_cast<std::size_t>(oldW) * 4;
+    for (int y = 0; y < oldH; ++y) {
+        std::memcpy(&grown->pixels()[static_cast<std::size_t>(y) * grown->width() * 4],
+                    &texture_->pixels()[static_cast<std::size_t>(y) * rowBytes], rowBytes);
+    }
+    for (auto& [key, g] : glyphs_) {
+        g.uvMin *= 0.5f;
+        g.uvMax *= 0.5f;
+    }
+    texture_ = std::move(grown);
+    texture_->MarkModified();
+    Debug::Log("Glyph atlas grown to " + std::to_string(texture_->width()) + " px");
+    return true;
 }
 
 Vector2 GlyphAtlas::whiteUv() const {
@@ -65,18 +91,34 @@ std::uint64_t GlyphAtlas::Key(char32_t cp, int size, FontStyle style, int outlin
            (static_cast<std::uint64_t>(size) << 1) | (style == FontStyle::Bold ? 1u : 0u);
 }
 
+// The lowest row of about the glyph's height with room; else a new row; else, once the rows reach
+// the top, the least tall row with room.
 bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
-    if (w + kPadding > texture_->width() || h + kPadding > texture_->height()) return false;
-    if (shelfX_ + w + kPadding > texture_->width()) {
-        shelfY_ += shelfHeight_ + kPadding;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
+    const int width = texture_->width();
+    if (w + kPadding > width || h + kPadding > texture_->height()) return false;
+    const auto fits = [&](const Shelf& shelf) {
+        return shelf.height >= h && shelf.x + w + kPadding <= width;
+    };
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves_) {
+        const bool snug = shelf.height <= h + std::max(4, h / 4);
+        if (snug && fits(shelf) && (!best || shelf.height < best->height)) best = &shelf;
     }
-    if (shelfY_ + h + kPadding > texture_->height()) return false;
-    x = shelfX_;
-    y = shelfY_;
-    shelfX_ += w + kPadding;
-    shelfHeight_ = std::max(shelfHeight_, h);
+    // A new row is a little taller than the glyph, so that its neighbours in size share it.
+    const int rowHeight = std::min(h + h / 8, texture_->height() - kPadding);
+    if (!best && top_ + rowHeight + kPadding <= texture_->height()) {
+        shelves_.push_back(Shelf{top_, rowHeight, 0});
+        top_ += rowHeight + kPadding;
+        best = &shelves_.back();
+    }
+    for (Shelf& shelf : shelves_) {
+        if (!best && fits(shelf)) best = &shelf;
+        if (best && fits(shelf) && shelf.height < best->height) best = &shelf;
+    }
+    if (!best) return false;
+    x = best->x;
+    y = best->y;
+    best->x += w + kPadding;
     return true;
 }
 
@@ -117,8 +159,11 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t cp, int pixelSize, FontStyle st
     const AlphaBox ink = FindInk(s);
     const int w = ink.x1 - ink.x0 + 1, h = ink.y1 - ink.y0 + 1;
     int ax = 0, ay = 0;
-    if (!ink.empty() && !Reserve(w, h, ax, ay)) {
-        // A full atlas starts again; glyphs in use this frame are rasterised anew as they are asked for.
+    bool placed = ink.empty() || Reserve(w, h, ax, ay);
+    while (!placed && Grow()) placed = Reserve(w, h, ax, ay);
+    if (!placed) {
+        // A full atlas at its largest starts again; glyphs in use this frame are rasterised anew as
+        // they are asked for.
         Debug::Log("Glyph atlas full; clearing it");
         Reset();
         if (!Reserve(w, h, ax, ay)) {

@@ -1,12 +1,15 @@
 // GlyphAtlas: every glyph the canvas has drawn, rasterised once by SDL2_ttf into one texture (white,
 // coverage in alpha), with its placement relative to the pen on the baseline. An outlined glyph is
 // the same glyph grown by the outline all round, centred on it, so one extra quad draws a text's
-// outline.
+// outline. Glyphs are packed on rows of similar height. The atlas starts small and doubles, keeping what it
+// holds, when a glyph finds no room (big screens draw big text); only at its largest does a full atlas start
+// again.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Texture.h"
@@ -28,7 +31,7 @@ public:
         float lineSkip = 0.0f;
     };
 
-    explicit GlyphAtlas(int size = 1024);
+    explicit GlyphAtlas(int size = 1024, int maxSize = 2048);
 
     bool available() const { return fonts_.available(); }
     static constexpr int kMaxOutline = 64;  // pixels
@@ -46,6 +49,7 @@ public:
 private:
     static std::uint64_t Key(char32_t cp, int size, FontStyle style, int outline);
     bool Reserve(int w, int h, int& x, int& y);
+    bool Grow();
     void Reset();
     Glyph Rasterise(char32_t cp, int pixelSize, FontStyle style, int outline);
     Glyph RasteriseOutline(char32_t cp, int pixelSize, FontStyle style, int outline);
@@ -53,9 +57,16 @@ private:
     FontLibrary fonts_;
     std::shared_ptr<Texture> texture_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfHeight_ = 0;
+    int maxSize_ = 2048;
+    // Rows of glyphs of about one height, filled left to right; a glyph goes on the lowest row that
+    // fits it snugly, else opens a row above the others.
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int x = 0;  // where the next glyph goes
+    };
+    std::vector<Shelf> shelves_;
+    int top_ = 0;  // above the highest row
 };
 
 }  // namespace lanehop

@@ -53,12 +53,6 @@ DemoAdOverlay& DemoAdOverlay::Open(std::string_view caption, Callbacks callbacks
     return overlay;
 }
 
-std::size_t DemoAdOverlay::OpenCount() {
-    std::vector<DemoAdOverlay*> found;
-    FindObjectsOfType(found);
-    return found.size();
-}
-
 void DemoAdOverlay::Build(std::string_view caption) {
     GameObject& root = gameObject();
     auto& rect = root.AddComponent<UIRect>().Stretch(0, 0, 0, 0);

@@ -27,8 +27,8 @@ public:
     // Puts one up over everything; caption says what kind of ad it stands for.
     static DemoAdOverlay& Open(std::string_view caption, Callbacks callbacks,
                                float seconds = kCountdownSeconds);
-    // Overlays up now.
-    static std::size_t OpenCount();
+    // Overlays up now (counted, not searched for: players of the game look every frame).
+    static std::size_t OpenCount() { return open_; }
 
     Handle<UILabel> countdownText;
     Handle<GameObject> closeButton;  // shown once the countdown is over
@@ -39,9 +39,13 @@ public:
     // Ignored until the countdown is over.
     void Close();
 
+    void Awake() override { ++open_; }
+    void OnDestroy() override { --open_; }
     void Update() override;
 
 private:
+    static inline std::size_t open_ = 0;
+
     void Build(std::string_view caption);
     void FinishCountdown();
 
