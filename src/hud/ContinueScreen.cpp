@@ -69,10 +69,11 @@ void ContinueScreen::Update() {
 // The menu decides what each press does; whether it put a video on screen shows in the ad counts.
 void ContinueScreen::OnButton(std::string_view buttonName) {
     const AdsShownCounts before = MobileAdsManager::adsShown;
+    Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
+    if (hud && buttonName == "CloseContinuePanel") hud->DeclineOffer();
     if (MainMenuScreens* menu = MainMenuScreens::main) menu->OnButtunClick(buttonName);
     if (buttonName != "VideoContinue") return;
     const AdsShownCounts& after = MobileAdsManager::adsShown;
-    Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
     if (!hud) return;
     if (after.rewarded_video > before.rewarded_video) {
         hud->BeginVideoContinue(true);

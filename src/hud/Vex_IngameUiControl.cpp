@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "core/GameController.h"
 #include "core/PrefsKeys.h"
@@ -13,6 +14,7 @@
 #include "menus/PanelAnim.h"
 #include "menus/SoundController.h"
 #include "menus/UIAssistant.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/store/PrefsStore.h"
 #include "runner/PlayerController.h"
@@ -201,6 +203,7 @@ void Vex_IngameUiControl::ContinueScreen() {
     if (SoundController* s = SoundController::Static) s->playSoundFromName("GameOver");
     VexEvents::Raise(VexEvents::CheckIfVideoAvailable);
     offerOpen_ = true;
+    declined_ = false;
     video_ = Video::None;
     revivedByVideo_ = false;
     ShowPage("ContinueScreen");
@@ -231,7 +234,7 @@ void Vex_IngameUiControl::ClockTest() {
 }
 
 void Vex_IngameUiControl::GameEnd() {
-    if (!isShowGameEndMenu) RecordEnd("no_continue");
+    if (!isShowGameEndMenu) RecordEnd(declined_ ? "gave_up" : "no_continue");
     isShowGameEndMenu = true;
     if (MobileAdsManager* ads = MobileAdsManager::main) ads->ShowBannerAds();
     ShowPage("GameEndMenu");
@@ -279,6 +282,10 @@ void Vex_IngameUiControl::ReopenOffer() {
     StartClock();
 }
 
+void Vex_IngameUiControl::DeclineOffer() {
+    if (offerOpen_) declined_ = true;
+}
+
 // A clock left running would end the run under the revived runner.
 void Vex_IngameUiControl::OnRunnerRevived() {
     if (!offerOpen_) return;
@@ -289,7 +296,10 @@ void Vex_IngameUiControl::OnRunnerRevived() {
     video_ = Video::None;
     revivedByVideo_ = false;
     RecordEnd(byVideo ? "video_continue" : "coins_continue");
-    if (GameController* gc = GameController::Static) ++gc->runEnding.continues;
+    GameController* gc = GameController::Static;
+    if (gc) ++gc->runEnding.continues;
+    Debug::Log(std::string("Runner revived by ") + (byVideo ? "a video" : "coins") + ", continue " +
+               std::to_string(gc ? gc->runEnding.continues : 0) + " of the run");
 }
 
 void Vex_IngameUiControl::BankRunCoins() {

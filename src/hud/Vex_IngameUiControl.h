@@ -79,6 +79,8 @@ public:
     void BeginVideoContinue(bool viaNetworkB);
     // The runner is coming back: the offer, if one was open, has been taken.
     void OnRunnerRevived();
+    // The player said no to the open offer: the run's end reads "gave_up".
+    void DeclineOffer();
     // The run's coins go into the balance, once however often the end is shown.
     void BankRunCoins();
     bool continueOfferOpen() const { return offerOpen_; }
@@ -113,6 +115,7 @@ private:
     bool bestPassed_ = false;
     // The continue offer.
     bool offerOpen_ = false;
+    bool declined_ = false;  // the open offer was refused by the player
     Video video_ = Video::None;
     bool revivedByVideo_ = false;
     RoutineId clock_ = 0;

@@ -1,6 +1,7 @@
 #include "menus/PanelAnim.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UIRect.h"
 
 namespace lanehop {
 
@@ -28,16 +29,23 @@ void PanelAnim::setIsPlaying(bool playing) {
     uiAnimation += playing ? 1 : -1;
 }
 
-// A clip cut short by the object going off (or away) never reaches its end: it stops counting here.
+// A clip cut short by the object going off (or away) never reaches its end: it stops counting here,
+// and a hide cut short leaves the page taking input again for whoever shows it next.
 void PanelAnim::OnDisable() {
     setIsPlaying(false);
+    if (hiding_) {
+        hiding_ = false;
+        TakeInput(true);
+    }
 }
 
+// A page on its way out is still drawn but takes no more presses, focus or back key.
 void PanelAnim::SetVisible(bool visible, bool /*immediate*/) {
     GameObject& go = gameObject();
     if (go.activeSelf() == visible) return;
     currentClip.clear();
     if (visible) {
+        TakeInput(true);
         go.SetActive(true);
         if (!show.empty()) Play(show);
         return;
@@ -45,15 +53,21 @@ void PanelAnim::SetVisible(bool visible, bool /*immediate*/) {
     if (hide.empty()) {
         go.SetActive(false);
     } else {
+        TakeInput(false);
+        hiding_ = true;
         Play(hide);
     }
+}
+
+void PanelAnim::TakeInput(bool takes) {
+    if (UIRect* r = gameObject().GetComponent<UIRect>()) r->interactable = takes;
 }
 
 void PanelAnim::Play(std::string_view clip) {
     currentClip = clip;
     // Out of sight under a hidden parent nothing animates, and a routine could not run there.
     if (!gameObject().activeInHierarchy()) {
-        if (clip == hide) gameObject().SetActive(false);
+        if (clip == hide) Hidden();
         return;
     }
     // One clip at a time: the newer one decides when this panel is done.
@@ -70,7 +84,14 @@ Routine PanelAnim::PlayClipRoutine(std::string clip) {
     while (ClipRunning(anim.get())) co_await NextFrame{};
     co_await RealSeconds{kSettleTime};
     setIsPlaying(false);
-    if (clip == hide) gameObject().SetActive(false);
+    if (clip == hide) Hidden();
+}
+
+// Shown again some other way, the page takes input as before.
+void PanelAnim::Hidden() {
+    hiding_ = false;
+    gameObject().SetActive(false);
+    TakeInput(true);
 }
 
 }  // namespace lanehop

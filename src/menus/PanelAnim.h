@@ -1,6 +1,7 @@
 // PanelAnim: an animated panel of a page. It shows by activating its object and playing its show
 // clip, and hides by playing its hide clip, switching the object off only once that clip has ended
-// and half a second more has passed. Clips run on real time, so pages switch while the game is paused.
+// and half a second more has passed; while it hides it takes no input. Clips run on real time, so
+// pages switch while the game is paused.
 // uiAnimation counts the panels whose clip is playing, over every scene.
 #pragma once
 
@@ -39,7 +40,11 @@ public:
     void OnDisable() override;
 
 private:
+    void TakeInput(bool takes);
+    void Hidden();
+
     bool _isPlaying = false;
+    bool hiding_ = false;
     RoutineId clipRoutine_ = 0;
 };
 

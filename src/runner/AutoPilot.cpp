@@ -129,8 +129,11 @@ bool AutoPilot::PlayFromMenu() {
     return true;
 }
 
-// Coins when the wallet holds the price, else a video when one is ready, else no continue.
+// Coins when the wallet holds the price, else a video when one is ready, else no continue; no
+// continue either once the run has had its share, as a player gives up on a run at some point.
 const char* AutoPilot::ContinueChoice() const {
+    const GameController* gc = GameController::Static;
+    if (continuesPerRun >= 0 && gc && gc->runEnding.continues >= continuesPerRun) return "CloseContinuePanel";
     const TotalCoins* wallet = TotalCoins::Static;
     if (wallet && wallet->getCoinCount() >= GameData::Coin_relive &&
         ButtonOnPage("ContinueScreen", "CoinsContinues"))
@@ -181,12 +184,12 @@ bool AutoPilot::AnswerContinueOffer() {
 }
 
 namespace {
-// A person waits for a page to settle before pressing on it; without the widget kit nothing is
-// laid out, and an active button counts as shown.
+// A person waits for a page to settle before pressing on it, and a page on its way out is past
+// pressing; without the widget kit nothing is laid out, and an active button counts as shown.
 bool Settled(const UIButton& b) {
     if (!UISystem::Current()) return true;
     const UIRect* r = b.rect();
-    return r && r->laidOut() && r->groupAlpha() >= 0.99f;
+    return r && r->laidOut() && r->takesInput() && r->groupAlpha() >= 0.99f;
 }
 }  // namespace
 

@@ -1,12 +1,12 @@
 // AutoPilot: a built-in player for demos and soak runs. It presses the menus' buttons as a person
 // does, a pointer down and up on the button after a moment's look: Play on the main menu, a continue
 // on the continue offer (coins when the wallet holds the price, else a video when one is ready, else
-// no), and at a run's end Play again (now and then Home, then Play). In a run it watches the lanes
-// ahead (TrackSense's rays), acts on what it saw a reaction time ago, and presses the same keys a
-// player presses, held for a moment. It dodges full blockers, trains and cars, jumps low hurdles,
-// rolls under high bars, throws at barrels and pots, and picks up coins and power-ups in a safe
-// neighbouring lane. Its timing is slightly off, so at top speed it sometimes dies. Without the
-// widget kit (some tests) it delivers a button's name to the menu instead of pressing it.
+// no; and no once the run has had its share of continues), and at a run's end Play again (now and then Home,
+// then Play). In a run it watches the lanes ahead (TrackSense's rays), acts on what it saw a reaction time
+// ago, and presses the same keys a player presses, held for a moment. It dodges full blockers, trains and
+// cars, jumps low hurdles, rolls under high bars, throws at barrels and pots, and picks up coins and
+// power-ups in a safe neighbouring lane. Its timing is slightly off, so at top speed it sometimes dies.
+// Without the widget kit (some tests) it delivers a button's name to the menu instead of pressing it.
 #pragma once
 
 #include <array>
@@ -33,6 +33,7 @@ public:
     float continueDelay = 0.8f;  // real seconds it looks at the continue offer before choosing
     float playAgainDelay = 1.0f;  // real seconds it looks at a run's end before playing again
     int homeEvery = 4;            // every this many run ends it goes Home, then plays; 0: never
+    int continuesPerRun = 2;      // it gives up once a run has had this many continues; < 0: never
 
     // Human limits, in real seconds: it acts on what it saw reactionDelay ago (give or take
     // reactionJitter, drawn anew after every press), and misjudges jumps and rolls by up to timingError.

@@ -6,8 +6,11 @@ namespace lanehop {
 
 void AutoMoveAndRotate::Update() {
     const float dt = ignoreTimescale ? Time::unscaledDeltaTime : Time::deltaTime;
-    transform().Translate(moveUnitsPerSecond * dt, moveSpace);
-    transform().Rotate(rotateDegreesPerSecond * dt, rotateSpace);
+    if (dt == 0.0f) return;
+    // Most carry only one of the two (a coin turns, a car drives), and a move of nothing would still
+    // cost a world-to-local conversion.
+    if (moveUnitsPerSecond != Vector3(0.0f)) transform().Translate(moveUnitsPerSecond * dt, moveSpace);
+    if (rotateDegreesPerSecond != Vector3(0.0f)) transform().Rotate(rotateDegreesPerSecond * dt, rotateSpace);
 }
 
 }  // namespace lanehop

@@ -173,6 +173,30 @@ TEST_F(ContinueScreenTest, AWatchedVideoRevivesTheRunnerAndTheClockWaitsForIt) {
     }
 }
 
+// The offer's page fades out after a revival; presses on it then are too late: no second video, no
+// payment, no second continue, and the press reaches the run beneath.
+TEST_F(ContinueScreenTest, AnOfferOnItsWayOutTakesNoMorePresses) {
+    PlayerController& pc = Offered();
+    LoadRewardedVideo();
+    Frames(2);
+    Click("VideoContinue");
+    networkB.shows.back().second->OnShowComplete(ads->_orvoRewardAdUnitId,
+                                                 AdNetworkB::ShowCompletion::Completed);
+    Frames(2);
+    ASSERT_TRUE(Shown("ContinueScreen")) << "still fading out";
+    LoadRewardedVideo();
+    SetCoins(80);
+    const std::size_t shows = networkB.shows.size();
+    Click("VideoContinue");
+    Click("CoinsContinues");
+    EXPECT_EQ(networkB.shows.size(), shows);
+    EXPECT_EQ(Coins(), 80);
+    ASSERT_TRUE(RunUntil([&] { return pc.CurrentState == PlayerStates::PlayerAlive; }, 45));
+    EXPECT_EQ(Ending().continues, 1);
+    Frames(60);
+    EXPECT_FALSE(Shown("ContinueScreen"));
+}
+
 TEST_F(ContinueScreenTest, AVideoThatFailsToShowPutsTheOfferBackWithAFreshClock) {
     Offered();
     LoadRewardedVideo();

@@ -254,7 +254,7 @@ TEST_F(GameEndTest, EachWayToTheEndScreenIsReported) {
              Offered();
              Click("CloseContinuePanel");
          },
-         "no_continue", 0, true},
+         "gave_up", 0, true},
         {"NoCoinsGameOver",
          [&] {
              Offered();

@@ -12,6 +12,9 @@
 // alpha fades a rect with everything below it (the factors multiply down the tree). A rect whose
 // alpha comes to 0 counts as hidden: it and its children are not laid out, drawn, pressed or
 // focused, so a panel faded out never eats the clicks meant for what lies under it.
+//
+// interactable false keeps a rect and everything below it drawn but out of reach: no press, focus or
+// back key lands there and clicks pass through to what lies under it (a page on its way out).
 #pragma once
 
 #include <cstdint>
@@ -40,6 +43,8 @@ public:
     int sortingOrder = 0;
     // A top-level rect that spans the whole window rather than its safe area (backgrounds, dimmers).
     bool ignoreSafeArea = false;
+    // False: this rect and everything below it takes no input.
+    bool interactable = true;
 
     // Anchors and pivot at one point of the parent, offset from it, of a fixed size.
     UIRect& Place(Anchor anchor, const Vector2& offsetUnits, const Vector2& sizeUnits);
@@ -62,6 +67,8 @@ public:
     // As of the last layout: whether a clipping ancestor (a scroll viewport) limits where this rect
     // shows, and the window pixels it leaves.
     bool clipped() const { return clipped_; }
+    // As of the last layout: this rect and every rect above it are interactable.
+    bool takesInput() const { return takesInput_; }
     const ScreenRect& clipRect() const { return clip_; }
     // The point lies on the shown part of this rect.
     bool ShowsPoint(const Vector2& p) const {
@@ -86,6 +93,7 @@ private:
     float unitScale_ = 1.0f;
     float drawScale_ = 1.0f;
     float groupAlpha_ = 1.0f;
+    bool takesInput_ = true;
     bool clipped_ = false;
     ScreenRect clip_{};
     std::uint64_t layoutPass_ = 0;

@@ -144,6 +144,8 @@ void UISystem::Visit(GameObject& object, const Frame& parent) {
         rect->unitScale_ = here.unitScale;
         rect->drawScale_ = here.scale;
         rect->groupAlpha_ = here.alpha;
+        here.input = parent.input && rect->interactable;
+        rect->takesInput_ = here.input;
         rect->clipped_ = parent.clipped;
         rect->clip_ = parent.clip;
         rect->layoutPass_ = UIRect::currentPass_;
@@ -163,7 +165,7 @@ void UISystem::Visit(GameObject& object, const Frame& parent) {
 UIWidget* UISystem::WidgetAt(const Vector2& position) const {
     for (std::size_t i = entries_.size(); i-- > 0;) {
         const UIRect& rect = *entries_[i].rect;
-        if (!rect.ShowsPoint(position)) continue;
+        if (!rect.takesInput() || !rect.ShowsPoint(position)) continue;
         UIWidget* blocker = nullptr;
         for (const auto& c : rect.gameObject().components()) {
             auto* w = dynamic_cast<UIWidget*>(c.get());
@@ -194,7 +196,7 @@ void UISystem::UpdatePointer() {
     if (pressListCount_ > 0) UpdateListDrag(p);
     if (UISelectable* s = pressed_.get()) {
         const UIRect* r = s->rect();
-        const bool shown = r && r->laidOut() && s->isActiveAndEnabled();
+        const bool shown = r && r->laidOut() && r->takesInput() && s->isActiveAndEnabled();
         const bool inside = shown && r->screenRect().Contains(p) && WidgetAt(p) == s;
         if (!shown) {
             s->OnPointerCancel();
@@ -321,11 +323,12 @@ UIPanel* UISystem::CollectFocusCandidates() {
     UIPanel* scope = nullptr;
     for (std::size_t i = entries_.size(); i-- > 0 && !scope;) {
         UIPanel* panel = entries_[i].panel;
-        if (panel && panel->navigation && FocusTarget(entries_[i].rect->gameObject())) scope = panel;
+        const UIRect& rect = *entries_[i].rect;
+        if (panel && panel->navigation && rect.takesInput() && FocusTarget(rect.gameObject())) scope = panel;
     }
     if (!scope) return nullptr;
     for (const Entry& e : entries_) {
-        if (e.panel != scope) continue;
+        if (e.panel != scope || !e.rect->takesInput()) continue;
         if (UISelectable* s = FocusTarget(e.rect->gameObject())) {
             candidates_.push_back(s);
             candidateRects_.push_back(e.rect->screenRect());
@@ -337,7 +340,7 @@ UIPanel* UISystem::CollectFocusCandidates() {
 UIPanel* UISystem::BackPanel() const {
     for (std::size_t i = entries_.size(); i-- > 0;) {
         UIPanel* panel = entries_[i].panel;
-        if (panel && panel->navigation && panel->onBack) return panel;
+        if (panel && panel->navigation && panel->onBack && entries_[i].rect->takesInput()) return panel;
     }
     return nullptr;
 }

@@ -78,6 +78,7 @@ private:
         float scale = 1.0f;  // the product of the rect scales and press feedback above
         UIPanel* panel = nullptr;
         float alpha = 1.0f;
+        bool input = true;  // every rect so far is interactable
         bool clipped = false;
         ScreenRect clip{};
     };

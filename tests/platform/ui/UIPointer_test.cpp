@@ -123,7 +123,9 @@ TEST_F(UIPointerTest, ToggleFlipsAndSliderFollowsTheDrag) {
     EXPECT_EQ(clicks.size(), 1u) << "a slider delivers no name";
 }
 
-TEST_F(UIPointerTest, APanelFadedToNothingTakesNoPressesNorTheFocus) {
+// A dialog faded out, or on its way out (drawn, not interactable), leaves presses, focus and the back
+// key to what lies under it.
+TEST_F(UIPointerTest, APanelFadedOrLeavingTakesNoPressesNorTheFocus) {
     // A dialog over the menu: a dimmer that blocks presses and an Ok button right over Play.
     UIRect& dialog = Rect("Dialog", nullptr, UIRect::Anchor::Center, {}, {1080, 1920});
     dialog.sortingOrder = 10;
@@ -135,25 +137,34 @@ TEST_F(UIPointerTest, APanelFadedToNothingTakesNoPressesNorTheFocus) {
     const struct {
         float dialogAlpha;
         float okAlpha;
+        bool dialogInput;
         std::vector<std::string> clicks;
     } cases[] = {
-        {0.0f, 1.0f, {"Play"}},        // faded out: the menu below takes the press
-        {0.05f, 1.0f, {"dialog Ok"}},  // barely there is still there
-        {1.0f, 0.0f, {}},              // only the button is gone: the dimmer blocks
+        {0.0f, 1.0f, true, {"Play"}},        // faded out: the menu below takes the press
+        {0.05f, 1.0f, true, {"dialog Ok"}},  // barely there is still there
+        {1.0f, 0.0f, true, {}},              // only the button is gone: the dimmer blocks
+        {1.0f, 1.0f, false, {"Play"}},       // leaving: drawn, but the press goes through
     };
     for (const auto& c : cases) {
         dialog.alpha = c.dialogAlpha;
+        dialog.interactable = c.dialogInput;
         ok.rect()->alpha = c.okAlpha;
         clicks.clear();
         Frames(1);
         Down({300, 300});
         Up({300, 300});
-        EXPECT_EQ(clicks, c.clicks) << "dialog at " << c.dialogAlpha << ", its button at " << c.okAlpha;
+        EXPECT_EQ(clicks, c.clicks) << "dialog at " << c.dialogAlpha << ", its button at " << c.okAlpha
+                                    << (c.dialogInput ? "" : ", leaving");
     }
-    dialog.alpha = 0.0f;
-    Frames(1);
-    Tap(KeyCode::DownArrow);
-    EXPECT_EQ(ui.focused(), play) << "the faded dialog's button cannot hold the focus";
+    for (const bool faded : {true, false}) {
+        dialog.alpha = faded ? 0.0f : 1.0f;
+        dialog.interactable = faded;  // the other way out: drawn but not interactable
+        Frames(1);
+        Tap(KeyCode::DownArrow);
+        EXPECT_EQ(ui.focused(), play)
+            << "the dialog's button cannot hold the focus, " << (faded ? "faded" : "leaving");
+        EXPECT_EQ(ok.rect()->laidOut(), !faded) << "a leaving dialog is still drawn";
+    }
 }
 
 // The run's swipe detection leaves presses on widgets alone.
