@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessHost.h"
@@ -22,6 +24,7 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameLoop.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/store/PrefsCommitSystem.h"
 
 #include "platform/input/InputSystem.h"
@@ -55,13 +58,16 @@ void StartSound(const Options& options) {
 }
 
 // --chapter and --autoplay go straight to the game scene and press Play there.
+// A chapter goes straight into its run; otherwise the game starts at the splash, the built-in
+// player too, and finds its way from the main menu.
 void StartFirstScene(const Options& options) {
-    if (!options.chapter && !options.autoplay) {
+    if (options.chapter) {
+        GameData::CurrentScenePlayer = *options.chapter;
+        SceneManager::LoadImmediately(GameSceneContent::kSceneName);
+    } else {
         SceneManager::LoadImmediately(Content::kFirstScene);
-        return;
     }
-    GameData::CurrentScenePlayer = options.chapter.value_or(0);
-    SceneManager::LoadImmediately(GameSceneContent::kSceneName);
+    if (!options.chapter && !options.autoplay) return;
     GameObject* pilot = GameObject::Create("AutoPilot");
     DontDestroyOnLoad(*pilot);
     pilot->AddComponent<AutoPilot>().steer = options.autoplay;
@@ -125,11 +131,23 @@ void AddRunsToReport() {
     RunReport::Data()["runs"] = runs;
 }
 
-// Samples what the report keeps as maxima, once per frame.
+// Samples what the report keeps as maxima, and the scenes in the order they came, once per frame.
 class ReportSampler final : public EngineSystem {
 public:
-    void EndFrame() override { timeScaleMax = std::max(timeScaleMax, Time::timeScale); }
+    static constexpr std::size_t kMaxScenes = 10000;  // a soak of days still writes a bounded report
+
+    void EndFrame() override {
+        timeScaleMax = std::max(timeScaleMax, Time::timeScale);
+        const Scene& active = SceneManager::GetActiveScene();
+        if (!active.isLoaded || active.id == sceneId_) return;
+        sceneId_ = active.id;
+        if (scenes.size() < kMaxScenes) scenes.push_back(active.name);
+    }
     float timeScaleMax = 0.0f;
+    std::vector<std::string> scenes;
+
+private:
+    int sceneId_ = 0;
 };
 }  // namespace
 
@@ -209,6 +227,7 @@ int App::Main(int argc, char** argv) {
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     RunReport::Finish(real, Random::seed());
     RunReport::Data()["time_scale_max"] = sampler.timeScaleMax;
+    RunReport::Data()["scenes"] = sampler.scenes;
     RunReport::Data()["ui_draw_calls_max"] = ui.drawCallsMax();
     AddRunsToReport();
     AddAdsToReport();

@@ -32,7 +32,7 @@ public:
     float startDelay = 0.5f;     // real seconds it looks at the main menu before pressing Play
     float continueDelay = 0.8f;  // real seconds it looks at the continue offer before choosing
     float playAgainDelay = 1.0f;  // real seconds it looks at a run's end before playing again
-    int homeEvery = 4;            // every this many run ends it goes Home, then plays; 0: never
+    int homeEvery = 3;            // every this many run ends it goes Home, then plays; 0: never
     int continuesPerRun = 2;      // it gives up once a run has had this many continues; < 0: never
 
     // Human limits, in real seconds: it acts on what it saw reactionDelay ago (give or take

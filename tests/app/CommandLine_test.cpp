@@ -316,6 +316,29 @@ TEST_F(CommandLineTest, TheAdsFlagWinsOverTheSavedSetting) {
     }
 }
 
+// The report lists the scenes in the order they came: the built-in player starts where a player
+// does, unless a chapter sends it straight into a run.
+TEST_F(CommandLineTest, TheReportListsTheScenesInOrder) {
+    const struct {
+        Args args;
+        std::vector<std::string> scenes;
+    } cases[] = {
+        {{"--autoplay"}, {"Launch", "Loading", "GameScene"}},
+        {{"--autoplay", "--chapter", "1"}, {"GameScene"}},
+        {{}, {"Launch", "Loading", "GameScene"}},
+    };
+    for (const auto& c : cases) {
+        RemoveDir(dir);
+        fs::create_directories(dir);
+        Args args{"--headless", "--seconds", "20", "--report", "-"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Result r = Run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(r.out)["scenes"].get<std::vector<std::string>>(), c.scenes)
+            << (c.args.empty() ? "no flags" : c.args.back());
+    }
+}
+
 TEST_F(CommandLineTest, GarbageStoreIsMovedAsideAndTheGameStarts) {
     {
         std::ofstream junk(dir / "prefs.db", std::ios::binary);
