@@ -1,23 +1,32 @@
 #include "core/TotalCoins.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/PrefsKeys.h"
+#include "platform/engine/Debug.h"
 #include "platform/store/PrefsStore.h"
 
 namespace lanehop {
 
 void TotalCoins::AddCoins(int amount) {
-    PrefsStore::SetInt(PrefsKeys::TotalCoins, getCoinCount() + amount);
+    StoreChange(amount);
     UpdateCoins();
-    PrefsStore::Save();
 }
 
 void TotalCoins::SubtractCoins(int amount) {
-    const int balance = getCoinCount();
-    if (balance - amount < 0) return;
-    PrefsStore::SetInt(PrefsKeys::TotalCoins, balance - amount);
+    if (getCoinCount() - amount < 0) return;
+    StoreChange(-amount);
     UpdateCoins();
+}
+
+void TotalCoins::StoreChange(int amount) {
+    const int before = PrefsStore::GetInt(PrefsKeys::TotalCoins, PrefsKeys::TotalCoinsDefault);
+    const long long sum = static_cast<long long>(before) + amount;
+    const int after = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    PrefsStore::SetInt(PrefsKeys::TotalCoins, after);
+    Debug::Log("TotalCoins: " + std::to_string(before) + " -> " + std::to_string(after));
     PrefsStore::Save();
 }
 

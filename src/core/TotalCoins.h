@@ -1,5 +1,6 @@
-// TotalCoins: the coin wallet. The stored "TotalCoins" is the balance; every change is committed
-// to disk at once so a purchase or a banked run survives a kill.
+// TotalCoins: the coin wallet. The stored "TotalCoins" is the balance; every change is logged as
+// "TotalCoins: <before> -> <after>" and then committed to disk at once, so a purchase or a banked
+// run survives a kill and the log tells every change that reached the disk.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -20,6 +21,8 @@ public:
     void SubtractCoins(int amount);
     int getCoinCount() const;
     void UpdateCoins();
+    // The one way the balance changes (never below 0), with or without a wallet on screen.
+    static void StoreChange(int amount);
 
     void Start() override;
     void OnEnable() override;

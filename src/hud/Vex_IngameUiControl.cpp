@@ -312,9 +312,7 @@ void Vex_IngameUiControl::BankRunCoins() {
         wallet->AddCoins(coins);
         return;
     }
-    PrefsStore::SetInt(PrefsKeys::TotalCoins,
-                       PrefsStore::GetInt(PrefsKeys::TotalCoins, PrefsKeys::TotalCoinsDefault) + coins);
-    PrefsStore::Save();
+    TotalCoins::StoreChange(coins);
 }
 
 void Vex_IngameUiControl::RecordEnd(std::string_view end) {

@@ -291,6 +291,7 @@ void MainMenuScreens::CoinsContinues() {
     TotalCoins* wallet = TotalCoins::Static;
     if (!wallet) return;
     wallet->SubtractCoins(GameData::Coin_relive);
+    Debug::Log("Continue paid: " + std::to_string(GameData::Coin_relive) + " coins");
     OnRespwan();
 }
 

@@ -453,10 +453,7 @@ void MobileAdsManager::PayReward() {
         return;
     }
     // A screen without a wallet still banks what the player watched for.
-    PrefsStore::SetInt(
-        PrefsKeys::TotalCoins,
-        PrefsStore::GetInt(PrefsKeys::TotalCoins, PrefsKeys::TotalCoinsDefault) + currencyAmountToAward);
-    PrefsStore::Save();
+    TotalCoins::StoreChange(currencyAmountToAward);
 }
 
 }  // namespace lanehop

@@ -336,5 +336,30 @@ TEST_F(GameEndTest, TheMenusBestDistanceLabelsRoundTheBestUp) {
     }
 }
 
+// The paused page shows the best to beat and the main menu the best, each read afresh when shown.
+TEST_F(GameEndTest, ThePausedPageAndTheMenuShowTheBestRoundedUp) {
+    const auto shown = [](const char* name) {
+        std::string text;
+        World::ForEachObject([&](GameObject& go) {
+            if (go.name == name && go.activeInHierarchy()) text = go.GetComponent<UILabel>()->text;
+        });
+        return text;
+    };
+    PrefsStore::SetFloat(PrefsKeys::BestDistance, 123.2f);
+    Running(0);
+    Frames(150);  // the countdown
+    Click("Pause");
+    Frames(kShowFrames);
+    ASSERT_TRUE(Shown("PauseMenu"));
+    EXPECT_EQ(shown("BeatDistance"), "124");
+    PrefsStore::SetFloat(PrefsKeys::BestDistance, 4779.4f);
+    const int scene = SceneManager::GetActiveScene().id;
+    Click("Home");
+    ASSERT_GE(FramesUntil([&] { return SceneManager::GetActiveScene().id != scene; }, 60), 0);
+    Frames(kShowFrames);
+    EXPECT_EQ(shown("MenuBestDistance"), "4780");
+    EXPECT_EQ(shown("MenuBestMultiplier"), "x1");
+}
+
 }  // namespace
 }  // namespace lanehop::test

@@ -340,19 +340,51 @@ std::string CoinsKeepTheLastCompletedChange(const Folder& f) {
            std::to_string(ledger.back().before) + " -> " + std::to_string(ledger.back().after);
 }
 
+// The coin continue's lines: the spend, "Continue paid: <price> coins" and then "Runner revived by coins",
+// all in one frame. Per start of the game, every payment follows the wallet's spend of its price and is
+// followed by its revival (a kill may fall between the two only as the last thing that start did), and
+// every revival by coins follows its payment.
+std::string CoinContinuesArePaidAndRevived(const Folder& f) {
+    static const std::regex kEvent(
+        R"((TotalCoins: (-?\d+) -> (-?\d+))|(Continue paid: (\d+) coins)|(Runner revived by coins)|( started, pid ))");
+    enum class Last { None, Spend, Paid, Revived };
+    Last last = Last::None;
+    long long spent = -1;
+    for (std::sregex_iterator it(f.log.begin(), f.log.end(), kEvent), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        if (m[7].matched) {  // a new start: a payment left without its revival was cut off by a kill
+            last = Last::None;
+            continue;
+        }
+        if (last == Last::Paid && !m[6].matched) return "a continue was paid for and the runner not revived";
+        if (m[1].matched) {
+            last = Last::Spend;
+            spent = std::stoll(m[2]) - std::stoll(m[3]);
+        } else if (m[4].matched) {
+            if (last != Last::Spend || spent != std::stoll(m[5]))
+                return "a continue was paid for without the wallet's spend of " + std::string(m[5]);
+            last = Last::Paid;
+        } else {
+            if (last != Last::Paid) return "the runner was revived by coins not paid";
+            last = Last::Revived;
+        }
+    }
+    return {};
+}
+
 struct Invariant {
     const char* name;
     std::function<std::string(const Folder&)> check;  // what is wrong; empty when it holds
 };
 
-// Checked after every kill. The coin continue joins the list once it takes coins: from its lines in the
-// log, a continue paid for is one the run was revived by, and no revival goes unpaid.
+// Checked after every kill.
 const std::vector<Invariant> kInvariants = {
     {"the file opens whole", FileOpensWhole},
     {"the schema is the store's", SchemaIsTheStores},
     {"every key holds a value of its kind", EveryKeyHoldsItsKind},
     {"nothing was moved aside", NothingWasMovedAside},
     {"the coins keep the last completed change", CoinsKeepTheLastCompletedChange},
+    {"a coin continue is paid and revived", CoinContinuesArePaidAndRevived},
 };
 
 std::vector<std::string> BrokenInvariants(const Folder& folder) {
@@ -396,7 +428,7 @@ void RunSql(const fs::path& db, const std::string& sql) {
     sqlite3_close(conn);
 }
 
-// The checks must see what they are for, including the coin history the game does not log yet.
+// The checks must see what they are for.
 TEST_F(KillLoopTest, EachInvariantCatchesTheDamageItIsFor) {
     const std::string table = std::string(kStoreTable).substr(std::strlen("table prefs "));
     const std::string good = table + "; INSERT INTO prefs VALUES('TotalCoins', 0, 40, NULL, NULL);";
@@ -425,6 +457,19 @@ TEST_F(KillLoopTest, EachInvariantCatchesTheDamageItIsFor) {
          "the coins keep the last completed change"},
         {"a change the ledger does not know", good, "TotalCoins: 0 -> 100\n",
          "the coins keep the last completed change"},
+        {"a paid continue and its revival", good,
+         "TotalCoins: 90 -> 40\nContinue paid: 50 coins\nRunner revived by coins, continue 1 of the run\n",
+         nullptr},
+        {"a kill between the payment and the revival", good,
+         "TotalCoins: 90 -> 40\nContinue paid: 50 coins\n== lanehop 0.1.0 started, pid 7 ==\n", nullptr},
+        {"a payment without its revival", good,
+         "TotalCoins: 140 -> 90\nContinue paid: 50 coins\nTotalCoins: 90 -> 40\n",
+         "a coin continue is paid and revived"},
+        {"a revival without its payment", good, "TotalCoins: 0 -> 40\nRunner revived by coins, continue 1\n",
+         "a coin continue is paid and revived"},
+        {"a payment the wallet did not take", good,
+         "TotalCoins: 0 -> 40\nContinue paid: 50 coins\nRunner revived by coins, continue 1\n",
+         "a coin continue is paid and revived"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -499,6 +544,7 @@ struct KillPlan {
     int workers;
     int killsPerWorker;
     const char* gameSeconds;
+    bool crashesExpected;  // runs long enough for the player to crash and pay for continues
 };
 
 // Under the sanitizers the game starts ten times slower, so that pass kills fewer times over shorter runs.
@@ -508,24 +554,35 @@ struct KillPlan {
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(LANEHOP_KILL_LOOP_SANITIZED)
-constexpr KillPlan kPlan = {6, 10, "30"};
+constexpr KillPlan kPlan = {6, 10, "30", false};
 #else
-constexpr KillPlan kPlan = {8, 27, "300"};
+constexpr KillPlan kPlan = {8, 27, "300", true};
 #endif
 
 struct WorkerResult {
     int kills = 0;
     int cleanExits = 0;
+    std::size_t coinContinues = 0;  // paid for, in the folder's log at the end
     std::vector<std::string> failures;
 };
 
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
 // One data folder, killed again and again. The first run ends by itself and times a whole run; each kill
-// then falls at a random moment of a run, a few past its end so that clean exits are mixed in.
+// then falls at a random moment of a run, a few past its end so that clean exits are mixed in. The
+// wallet starts full, so the player's crashes are answered with coin continues the kills can cut into.
 WorkerResult KillOverAndOver(const fs::path& root, int worker, std::uint32_t seed) {
     WorkerResult result;
     std::mt19937 rng(seed);
     const fs::path dir = root / ("data" + std::to_string(worker));
     const fs::path err = root / ("stderr" + std::to_string(worker));
+    fs::create_directories(dir);
+    RunSql(dir / "prefs.db", std::string(kStoreTable).substr(std::strlen("table prefs ")) +
+                                 "; INSERT INTO prefs VALUES('TotalCoins', 0, 100000, NULL, NULL);");
     std::chrono::duration<double> wholeRun{0};
     for (int round = 0; result.kills < kPlan.killsPerWorker && round < 4 * kPlan.killsPerWorker; ++round) {
         const std::string where = "worker " + std::to_string(worker) + " round " + std::to_string(round);
@@ -563,6 +620,7 @@ WorkerResult KillOverAndOver(const fs::path& root, int worker, std::uint32_t see
             break;
         }
     }
+    result.coinContinues = Count(ReadFolder(dir).log, "Continue paid: ");
     return result;
 }
 
@@ -577,15 +635,20 @@ TEST_F(KillLoopTest, KillingTheAutoplayAtRandomMomentsNeverDamagesTheSavedProgre
 
     int kills = 0;
     int cleanExits = 0;
+    std::size_t coinContinues = 0;
     for (const WorkerResult& r : results) {
         kills += r.kills;
         cleanExits += r.cleanExits;
+        coinContinues += r.coinContinues;
         for (const std::string& failure : r.failures) ADD_FAILURE() << "seed " << kSeed << ", " << failure;
     }
     EXPECT_GE(kills, kPlan.workers * kPlan.killsPerWorker);
+    if (kPlan.crashesExpected) {
+        EXPECT_GT(coinContinues, 0u) << "the loop must see coin continues to check them";
+    }
     std::cout << "[ kill loop ] " << kills << " kills and " << cleanExits << " clean exits over "
-              << kPlan.workers << " folders, runs of " << kPlan.gameSeconds << " s of game time (seed "
-              << kSeed << ")\n";
+              << kPlan.workers << " folders, runs of " << kPlan.gameSeconds << " s of game time, "
+              << coinContinues << " coin continues paid (seed " << kSeed << ")\n";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/ui/HudPopups.h"
 #include "content/ui/IndicatorColumn.h"
 #include "content/ui/MenuIcons.h"
+#include "hud/BeatDistance.h"
 #include "hud/HudButtons.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "platform/engine/GameObject.h"
@@ -208,8 +209,16 @@ void BuildPausePage(GameObject& panel) {
     UIRect& page = *panel.GetComponent<UIRect>();
     Plate(page, Colors::FromHex(0x05060A, 0.6f), 0).raycastTarget = true;
     auto& dispatcher = panel.AddComponent<UIPanel>();
-    UIRect& title = Node(panel, "PausedText", Anchor::Center, {0, 260}, {800, 200});
+    UIRect& title = Node(panel, "PausedText", Anchor::Center, {0, 300}, {800, 200});
     Text(title, "Paused", 130, TextAlign::Center, 6);
+    // The best so far, read afresh each time the page comes up.
+    UIRect& beat = Node(panel, "BeatRow", Anchor::Center, {0, 160}, {640, 100});
+    UIRect& caption = Node(beat.gameObject(), "BeatCaption", Anchor::Left, {0, 0}, {380, 90});
+    Text(caption, "Distance to beat", 52, TextAlign::Left, 3);
+    UIRect& value = Node(beat.gameObject(), "BeatDistance", Anchor::Right, {0, 0}, {250, 90});
+    UILabel& distance = Text(value, "0", 64, TextAlign::Right, 4);
+    distance.color = Colors::FromHex(0xFFE27A);
+    beat.gameObject().AddComponent<BeatDistance>().DistanceLabel = &distance;
     dispatcher.firstSelected =
         &PageButton(panel, "NoGiveUp", 0, Colors::FromHex(0x2E9E4F), HudIcons::kPlay, "Resume");
     PageButton(panel, "Home", -200, Colors::FromHex(0x2F6FD8), MenuIcons::kHome, "Home");

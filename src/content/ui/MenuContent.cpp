@@ -9,6 +9,7 @@
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuWidgets.h"
 #include "core/TotalCoins.h"
+#include "hud/BestDistance.h"
 #include "menus/HalcyLeaderBoards.h"
 #include "menus/LeaderboardButton.h"
 #include "menus/MainMenuScreens.h"
@@ -50,6 +51,22 @@ void BuildCoins(GameObject& panel, MainMenuScreens& menu) {
     UILabel& text = W::Text(count, "0", 68, TextAlign::Left, 5);
     text.color = W::kGold;
     if (TotalCoins* wallet = menu.GetComponent<TotalCoins>()) wallet->TotalCoinstext = &text;
+}
+
+// The best distance with the bought score multiplier, read afresh each time the menu comes up.
+void BuildBest(GameObject& panel) {
+    UIRect& best = W::Node(panel, "MenuBest", Anchor::Top, {90, -kEdge}, {440, 120});
+    W::Plate(best, W::kPlate, 60);
+    UIRect& caption = W::Node(best.gameObject(), "MenuBestCaption", Anchor::Left, {30, 0}, {120, 70});
+    W::Text(caption, "BEST", 42, TextAlign::Left, 3);
+    UIRect& value = W::Node(best.gameObject(), "MenuBestDistance", Anchor::Left, {150, 0}, {190, 104});
+    UILabel& distance = W::Text(value, "0", 64, TextAlign::Left, 5);
+    distance.color = W::kGold;
+    UIRect& multiplier = W::Node(best.gameObject(), "MenuBestMultiplier", Anchor::Right, {-26, 0}, {80, 80});
+    UILabel& times = W::Text(multiplier, "x1", 46, TextAlign::Right, 4);
+    auto& label = best.gameObject().AddComponent<BestDistance>();
+    label.DistanceLabel = &distance;
+    label.ScoreAddition = &times;
 }
 
 void BuildTitle(GameObject& panel) {
@@ -181,6 +198,7 @@ void MenuContent::Build(const PageTables::Built& pages, MainMenuScreens& menu) {
     MainMenuIcons::Register();
     GameObject& panel = *pages.Panel("MainPanel");
     BuildCoins(panel, menu);
+    BuildBest(panel);
     BuildTitle(panel);
     BuildRoundRow(panel, menu);
     BuildExitButton(panel, menu);
