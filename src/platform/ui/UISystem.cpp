@@ -320,11 +320,12 @@ void UISystem::UpdateFingers() {
 UIPanel* UISystem::CollectFocusCandidates() {
     candidates_.clear();
     candidateRects_.clear();
+    // The topmost panel with navigation owns the keys even with nothing to focus yet (an overlay
+    // whose button is still to come), so they never reach the pages under it.
     UIPanel* scope = nullptr;
     for (std::size_t i = entries_.size(); i-- > 0 && !scope;) {
         UIPanel* panel = entries_[i].panel;
-        const UIRect& rect = *entries_[i].rect;
-        if (panel && panel->navigation && rect.takesInput() && FocusTarget(rect.gameObject())) scope = panel;
+        if (panel && panel->navigation && entries_[i].rect->takesInput()) scope = panel;
     }
     if (!scope) return nullptr;
     for (const Entry& e : entries_) {
@@ -402,6 +403,9 @@ void UISystem::Paint(Canvas2D& canvas) {
     const std::size_t before = canvas.batches().size();
     const float opacity = canvas.opacity();
     Layout(Screen::width, Screen::height);
+    // The ring goes right over its widget, so an overlay drawn later covers it with the widget.
+    const UISelectable* focused = focusVisible_ ? focused_.get() : nullptr;
+    const UIRect* ringAt = focused ? focused->rect() : nullptr;
     for (const Entry& e : entries_) {
         const UIRect& r = *e.rect;
         canvas.SetOpacity(opacity * r.groupAlpha());
@@ -414,8 +418,8 @@ void UISystem::Paint(Canvas2D& canvas) {
             if (w && w->isActiveAndEnabled() && !w->IsDestroying()) w->Paint(paint);
         }
         if (r.clipped()) canvas.PopClip();
+        if (e.rect == ringAt) PaintFocusRing(canvas, opacity);
     }
-    PaintFocusRing(canvas, opacity);
     canvas.SetOpacity(opacity);
     drawCalls_ = DrawnBatches(canvas.batches().subspan(before));
     drawCallsMax_ = std::max(drawCallsMax_, drawCalls_);

@@ -293,11 +293,11 @@ TEST_F(UIDrawTest, GroupAlphaMultipliesDownTheTreeIntoEveryColour) {
     ui.Paint(canvas);
     EXPECT_FLOAT_EQ(canvas.opacity(), 1.0f) << "the canvas is left as the UI found it";
     const auto v = canvas.vertices();
-    // In drawing order: card and picture at a quarter, the caption's copies, the button at a half, the
-    // plain sprite at full strength, then the button's focus ring, faded with its panel.
-    ASSERT_GE(v.size(), 12u + 6u + 6u + 24u);
+    // In drawing order: card and picture at a quarter, the caption's copies, the button at a half and
+    // right over it its focus ring, faded with its panel, then the plain sprite at full strength.
+    ASSERT_GE(v.size(), 12u + 6u + 24u + 6u);
     for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(AlphaOf(v[i]), 64u) << "vertex " << i;
-    const std::size_t ring = v.size() - 24, solid = ring - 6, button = solid - 6;
+    const std::size_t solid = v.size() - 6, ring = solid - 24, button = ring - 6;
     for (std::size_t i = 12; i < button; ++i) {
         EXPECT_LE(AlphaOf(v[i]), 64u) << "caption, shadow and outline fade too";
         EXPECT_GT(AlphaOf(v[i]), 0u);
@@ -305,9 +305,9 @@ TEST_F(UIDrawTest, GroupAlphaMultipliesDownTheTreeIntoEveryColour) {
     if (canvas.hasFont()) {
         EXPECT_GT(button, 12u) << "the caption drew";
     }
-    for (std::size_t i = button; i < solid; ++i) EXPECT_EQ(AlphaOf(v[i]), 128u);
-    for (std::size_t i = solid; i < ring; ++i) EXPECT_EQ(AlphaOf(v[i]), 255u);
-    for (std::size_t i = ring; i < v.size(); ++i) EXPECT_EQ(AlphaOf(v[i]), 128u);
+    for (std::size_t i = button; i < ring; ++i) EXPECT_EQ(AlphaOf(v[i]), 128u);
+    for (std::size_t i = ring; i < solid; ++i) EXPECT_EQ(AlphaOf(v[i]), 128u) << "the ring";
+    for (std::size_t i = solid; i < v.size(); ++i) EXPECT_EQ(AlphaOf(v[i]), 255u);
 }
 
 TEST_F(UIDrawTest, AScrollListClipsItsRowsInOneBatchThatTheBackendSees) {

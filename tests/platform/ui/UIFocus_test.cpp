@@ -85,6 +85,27 @@ TEST_F(UIFocusTest, TheTopmostPanelOwnsFocusAndBack) {
     EXPECT_EQ(menuBacks, 1);
 }
 
+// An overlay whose only button is still to come (an ad's close button after its countdown) owns the
+// keys all the same: the focused button under it is neither moved nor pressed.
+TEST_F(UIFocusTest, AnOverlayWithNothingToFocusYetStillKeepsTheKeysFromThePanelUnder) {
+    Tap(KeyCode::DownArrow);
+    ASSERT_EQ(ui.focused(), play);
+    UIPanel& overlay = MakePanel("Overlay");
+    UIButton& close = Button("Close", &overlay.gameObject(), UIRect::Anchor::Center, {0, -600}, {300, 120});
+    close.gameObject().SetActive(false);
+    Frames(1);
+    Tap(KeyCode::RightArrow);
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(clicks.empty()) << "nothing under the overlay was pressed";
+    EXPECT_EQ(ui.focused(), nullptr);
+    close.gameObject().SetActive(true);
+    Frames(1);
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(ui.focused(), &close);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
+}
+
 TEST_F(UIFocusTest, PanelsWithoutNavigationIgnoreTheArrows) {
     panel->navigation = false;
     Tap(KeyCode::DownArrow);
