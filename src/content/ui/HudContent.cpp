@@ -213,10 +213,10 @@ void BuildPausePage(GameObject& panel) {
     Text(title, "Paused", 130, TextAlign::Center, 6);
     // The best so far, read afresh each time the page comes up.
     UIRect& beat = Node(panel, "BeatRow", Anchor::Center, {0, 160}, {640, 100});
-    UIRect& caption = Node(beat.gameObject(), "BeatCaption", Anchor::Left, {0, 0}, {380, 90});
-    Text(caption, "Distance to beat", 52, TextAlign::Left, 3);
-    UIRect& value = Node(beat.gameObject(), "BeatDistance", Anchor::Right, {0, 0}, {250, 90});
-    UILabel& distance = Text(value, "0", 64, TextAlign::Right, 4);
+    UIRect& caption = Node(beat.gameObject(), "BeatCaption", Anchor::Left, {0, 0}, {400, 90});
+    Text(caption, "Distance to beat", 52, TextAlign::Right, 3);
+    UIRect& value = Node(beat.gameObject(), "BeatDistance", Anchor::Left, {420, 0}, {220, 90});
+    UILabel& distance = Text(value, "0", 64, TextAlign::Left, 4);
     distance.color = Colors::FromHex(0xFFE27A);
     beat.gameObject().AddComponent<BeatDistance>().DistanceLabel = &distance;
     dispatcher.firstSelected =
