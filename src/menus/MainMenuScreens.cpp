@@ -231,6 +231,7 @@ void MainMenuScreens::PlayButton() {
 
 // Every run after the first starts from a fresh game scene; the new menu starts it.
 void MainMenuScreens::PlayAgainButton() {
+    Debug::Log("Play again");
     HideBanner();
     if (++GameData::restartGameNum == kRestartsPerAd) {
         if (MobileAdsManager* ads = MobileAdsManager::main) {
@@ -248,6 +249,7 @@ void MainMenuScreens::PlayAgainButton() {
 
 // A fresh game scene without the replay flag opens on the main menu.
 void MainMenuScreens::Home() {
+    Debug::Log("Home to the main menu");
     HideBanner();
     PlayClick();
     ReloadScene();
