@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -84,6 +85,22 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // The per-frame hooks a component's class overrides: the frame loop calls each hook only on the
+    // components that have it.
+    enum Hook : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
+    // The class that declares the hook T sees (overloads with arguments, such as an Update(float)
+    // beside the hook, are passed over).
+    template <class C>
+    static C* DeclaringClass(void (C::*)());
+    template <class T>
+    static constexpr unsigned char HooksOf() {
+        unsigned char hooks = 0;
+        if (!std::is_same_v<decltype(DeclaringClass(&T::FixedUpdate)), Component*>) hooks |= kFixedUpdate;
+        if (!std::is_same_v<decltype(DeclaringClass(&T::Update)), Component*>) hooks |= kUpdate;
+        if (!std::is_same_v<decltype(DeclaringClass(&T::LateUpdate)), Component*>) hooks |= kLateUpdate;
+        return hooks;
+    }
+
 private:
     friend class GameObject;
     friend class World;
@@ -95,6 +112,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     std::vector<Message> messages_;
+    unsigned char hooks_ = kAllHooks;  // set by AddComponent from the class
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

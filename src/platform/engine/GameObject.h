@@ -31,6 +31,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        ref.hooks_ = Component::HooksOf<T>();
         Attach(std::move(owned));
         return ref;
     }

@@ -22,7 +22,10 @@ struct Delayed {
 };
 
 std::vector<std::unique_ptr<GameObject>> objects_;
-std::vector<Component*> behaviours_;
+// Per hook, the live components whose class has it, in the order they were added.
+std::vector<Component*> fixedUpdates_;
+std::vector<Component*> updates_;
+std::vector<Component*> lateUpdates_;
 std::vector<Handle<Component>> pendingStart_;
 std::vector<Handle<Component>> startScratch_;
 std::vector<Object*> destroyQueue_;
@@ -38,9 +41,6 @@ std::uint64_t createdTotal_ = 0;
 
 std::size_t World::ObjectCount() {
     return objects_.size();
-}
-std::size_t World::BehaviourCount() {
-    return behaviours_.size();
 }
 std::uint64_t World::CreatedCount() {
     return createdTotal_;
@@ -99,7 +99,9 @@ GameObject* World::CreateObject(std::string name) {
 
 void World::OnComponentAttached(Component& c) {
     if (dynamic_cast<Transform*>(&c)) return;
-    behaviours_.push_back(&c);
+    if (c.hooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(&c);
+    if (c.hooks_ & Component::kUpdate) updates_.push_back(&c);
+    if (c.hooks_ & Component::kLateUpdate) lateUpdates_.push_back(&c);
     GameObject& go = c.gameObject();
     if (!go.hooksLive_ || !go.activeInHierarchy()) return;
     c.awoken_ = true;
@@ -273,9 +275,9 @@ void World::MarkReleased(GameObject& go) {
 
 void World::CompactBehaviours() {
     if (!behavioursDirty_) return;
-    behaviours_.erase(
-        std::remove_if(behaviours_.begin(), behaviours_.end(), [](Component* c) { return c->dead_; }),
-        behaviours_.end());
+    const auto dead = [](Component* c) { return c->dead_; };
+    for (std::vector<Component*>* list : {&fixedUpdates_, &updates_, &lateUpdates_})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     behavioursDirty_ = false;
 }
 
@@ -339,22 +341,22 @@ inline bool Runs(const Component* c) {
 }  // namespace
 
 void World::RunFixedUpdate() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
+    for (std::size_t i = 0; i < fixedUpdates_.size(); ++i) {
+        Component* c = fixedUpdates_[i];
         if (Runs(c)) c->FixedUpdate();
     }
 }
 
 void World::RunUpdate() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
+    for (std::size_t i = 0; i < updates_.size(); ++i) {
+        Component* c = updates_[i];
         if (Runs(c)) c->Update();
     }
 }
 
 void World::RunLateUpdate() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
+    for (std::size_t i = 0; i < lateUpdates_.size(); ++i) {
+        Component* c = lateUpdates_[i];
         if (Runs(c)) c->LateUpdate();
     }
 }

@@ -43,7 +43,6 @@ public:
     static void DontDestroyOnLoad(GameObject& go);
 
     static std::size_t ObjectCount();
-    static std::size_t BehaviourCount();
     // Objects made since the process started: a frame that made none built no template.
     static std::uint64_t CreatedCount();
 

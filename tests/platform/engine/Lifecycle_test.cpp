@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,24 @@ public:
     int updates = 0;
 };
 
+// Hooks declared at different levels of a class tree: each is called on what declares it or inherits
+// it, and an Update(float) beside the hook is no hook.
+class UpdatesOnly : public Component {
+public:
+    std::string name;
+    void Update() override { g_log.push_back(name + ".Update"); }
+};
+class LateToo : public UpdatesOnly {
+public:
+    void LateUpdate() override { g_log.push_back(name + ".LateUpdate"); }
+};
+class StepsAlone : public Component {
+public:
+    void FixedUpdate() override { g_log.push_back("steps.FixedUpdate"); }
+    void Update(float) { g_log.push_back("steps.Update(float)"); }
+    using Component::Update;
+};
+
 class LifecycleTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -55,6 +74,31 @@ TEST_F(LifecycleTest, HooksRunInEngineOrderAndStartPrecedesFirstUpdate) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"}));
     Frames(1);
     EXPECT_EQ(g_log, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.OnDisable", "r.OnDestroy"}));
+}
+
+// Each hook runs only on the components whose class has it, in the order they were added; a component
+// added later and one destroyed on the way keep the order of the rest. (A frame may hold one or two
+// fixed steps.)
+TEST_F(LifecycleTest, EachHookRunsOnTheComponentsThatHaveItInTheOrderTheyCame) {
+    const auto frame = [] {
+        g_log.clear();
+        Frames(1);
+        g_log.erase(std::unique(g_log.begin(), g_log.end()), g_log.end());
+        return g_log;
+    };
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<LateToo>().name = "a";
+    go->AddComponent<StepsAlone>();
+    UpdatesOnly& b = go->AddComponent<UpdatesOnly>();
+    b.name = "b";
+    GameObject::Create("c")->AddComponent<LateToo>().name = "c";
+    EXPECT_EQ(frame(), (std::vector<std::string>{"steps.FixedUpdate", "a.Update", "b.Update", "c.Update",
+                                                 "a.LateUpdate", "c.LateUpdate"}));
+    Object::Destroy(&b);
+    GameObject::Create("d")->AddComponent<UpdatesOnly>().name = "d";
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"steps.FixedUpdate", "a.Update", "c.Update", "d.Update",
+                                                 "a.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, TemplateIsCompleteBeforeItsFirstHook) {
