@@ -101,6 +101,14 @@ public:
         return hooks;
     }
 
+    // Type tags a subclass sets in its constructor so that hot loops can test a component's kind
+    // without a dynamic_cast; the bits belong to the module that defines them (the widget kit's
+    // layout nodes, panels and widgets).
+    unsigned char typeTags() const { return typeTags_; }
+
+protected:
+    void AddTypeTags(unsigned char tags) { typeTags_ |= tags; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -113,6 +121,7 @@ private:
     GameObject* gameObject_ = nullptr;
     std::vector<Message> messages_;
     unsigned char hooks_ = kAllHooks;  // set by AddComponent from the class
+    unsigned char typeTags_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -196,10 +196,20 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t cp, int pixelSize, FontStyle st
     return g;
 }
 
+// Asked for every glyph of every text drawn each frame, so each pair is asked of the font once.
 float GlyphAtlas::Kerning(char32_t previous, char32_t next, int pixelSize, FontStyle style) {
+    if (previous == 0) return 0.0f;
+    pixelSize = std::clamp(pixelSize, 1, FontLibrary::kMaxPixelSize);
+    const std::uint64_t key = (static_cast<std::uint64_t>(previous & 0x1FFFFF) << 31) |
+                              (static_cast<std::uint64_t>(next & 0x1FFFFF) << 10) |
+                              (static_cast<std::uint64_t>(pixelSize) << 1) |
+                              (style == FontStyle::Bold ? 1u : 0u);
+    if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
     TTF_Font* font = fonts_.Get(pixelSize, style);
-    if (!font || previous == 0) return 0.0f;
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, next));
+    if (!font) return 0.0f;
+    const float k = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, next));
+    kerning_.emplace(key, k);
+    return k;
 }
 
 GlyphAtlas::LineMetrics GlyphAtlas::Metrics(int pixelSize, FontStyle style) {

@@ -57,6 +57,7 @@ private:
     FontLibrary fonts_;
     std::shared_ptr<Texture> texture_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, float> kerning_;  // by pair, size and style
     int maxSize_ = 2048;
     // Rows of glyphs of about one height, filled left to right; a glyph goes on the lowest row that
     // fits it snugly, else opens a row above the others.

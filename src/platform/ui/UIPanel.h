@@ -17,6 +17,8 @@ class UISelectable;
 
 class UIPanel : public Component {
 public:
+    UIPanel();
+
     std::function<void(std::string_view buttonName)> onButton;
     std::function<void()> onBack;
     bool navigation = true;

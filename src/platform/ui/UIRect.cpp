@@ -1,4 +1,5 @@
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UITags.h"
 
 #include <algorithm>
 #include <vector>
@@ -65,6 +66,10 @@ void UIRect::OnEnable() {
 
 void UIRect::OnDisable() {
     Unregister();
+}
+
+UIRect::UIRect() {
+    AddTypeTags(UITags::kRect);
 }
 
 UIRect::~UIRect() {

@@ -77,6 +77,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    UIRect();
     ~UIRect() override;
 
     // The enabled rects of active objects, in the order they were enabled.

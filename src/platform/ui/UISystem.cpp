@@ -16,6 +16,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIScrollList.h"
 #include "platform/ui/UISelectable.h"
+#include "platform/ui/UITags.h"
 #include "platform/ui/UIWidget.h"
 
 namespace lanehop {
@@ -23,7 +24,7 @@ namespace lanehop {
 namespace {
 bool HasEnabledRectAbove(const UIRect& rect) {
     for (const Transform* t = rect.transform().parent(); t; t = t->parent()) {
-        const UIRect* above = t->gameObject().GetComponent<UIRect>();
+        const UIRect* above = UITags::Find<UIRect>(t->gameObject(), UITags::kRect);
         if (above && above->enabled()) return true;
     }
     return false;
@@ -123,9 +124,9 @@ void UISystem::Visit(GameObject& object, const Frame& parent) {
     for (const auto& c : object.components()) {
         Component* component = c.get();
         if (!component->enabled() || component->IsDestroying()) continue;
-        if (auto* r = dynamic_cast<UIRect*>(component); r && !rect) rect = r;
-        if (auto* p = dynamic_cast<UIPanel*>(component)) here.panel = p;
-        if (auto* w = dynamic_cast<UIWidget*>(component)) {
+        if (auto* r = UITags::As<UIRect>(component, UITags::kRect); r && !rect) rect = r;
+        if (auto* p = UITags::As<UIPanel>(component, UITags::kPanel)) here.panel = p;
+        if (auto* w = UITags::As<UIWidget>(component, UITags::kWidget)) {
             visual *= w->VisualScale();
             clips = clips || w->ClipsChildren();
         }
@@ -168,7 +169,7 @@ UIWidget* UISystem::WidgetAt(const Vector2& position) const {
         if (!rect.takesInput() || !rect.ShowsPoint(position)) continue;
         UIWidget* blocker = nullptr;
         for (const auto& c : rect.gameObject().components()) {
-            auto* w = dynamic_cast<UIWidget*>(c.get());
+            auto* w = UITags::As<UIWidget>(c.get(), UITags::kWidget);
             if (!w || !w->raycastTarget || !w->isActiveAndEnabled() || w->IsDestroying()) continue;
             if (dynamic_cast<UISelectable*>(w)) return w;
             if (!blocker) blocker = w;
@@ -414,7 +415,7 @@ void UISystem::Paint(Canvas2D& canvas) {
         UIPaint paint{canvas, r.screenRect(), r.unitScale(), r.groupAlpha(), r.drawScale()};
         const auto& components = r.gameObject().components();
         for (std::size_t i = 0; i < components.size(); ++i) {
-            auto* w = dynamic_cast<UIWidget*>(components[i].get());
+            auto* w = UITags::As<UIWidget>(components[i].get(), UITags::kWidget);
             if (w && w->isActiveAndEnabled() && !w->IsDestroying()) w->Paint(paint);
         }
         if (r.clipped()) canvas.PopClip();

@@ -22,6 +22,8 @@ struct UIPaint {
 
 class UIWidget : public Component {
 public:
+    UIWidget();
+
     // Presses on this widget belong to the UI (a dimmer behind a dialog sets it to block the view).
     bool raycastTarget = false;
 
