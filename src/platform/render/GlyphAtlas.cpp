@@ -51,7 +51,7 @@ void GlyphAtlas::Reset() {
         for (int x = 0; x < kWhiteCorner; ++x) texture_->SetPixel(x, y, Colors::white);
     }
     texture_->MarkModified();
-    glyphs_.clear();
+    glyphs_.Clear();
     shelves_.clear();
     shelves_.push_back(Shelf{0, kWhiteCorner, kWhiteCorner + kPadding});
     top_ = kWhiteCorner + kPadding;
@@ -71,10 +71,10 @@ bool GlyphAtlas::Grow() {
         std::memcpy(&grown->pixels()[static_cast<std::size_t>(y) * grown->width() * 4],
                     &texture_->pixels()[static_cast<std::size_t>(y) * rowBytes], rowBytes);
     }
-    for (auto& [key, g] : glyphs_) {
+    glyphs_.ForEachValue([](Glyph& g) {
         g.uvMin *= 0.5f;
         g.uvMax *= 0.5f;
-    }
+    });
     texture_ = std::move(grown);
     texture_->MarkModified();
     Debug::Log("Glyph atlas grown to " + std::to_string(texture_->width()) + " px");
@@ -126,11 +126,11 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t cp, int pixelSize, FontStyle 
     pixelSize = std::clamp(pixelSize, 1, FontLibrary::kMaxPixelSize);
     outline = std::clamp(outline, 0, kMaxOutline);
     const std::uint64_t key = Key(cp, pixelSize, style, outline);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    if (const Glyph* known = glyphs_.Find(key)) return known;
     if (!fonts_.Get(pixelSize, style)) return nullptr;
     const Glyph g =
         outline > 0 ? RasteriseOutline(cp, pixelSize, style, outline) : Rasterise(cp, pixelSize, style, 0);
-    return &glyphs_.emplace(key, g).first->second;
+    return &glyphs_.Put(key, g);
 }
 
 // Centred on the plain glyph, which the outline grows evenly on every side.
@@ -204,11 +204,11 @@ float GlyphAtlas::Kerning(char32_t previous, char32_t next, int pixelSize, FontS
                               (static_cast<std::uint64_t>(next & 0x1FFFFF) << 10) |
                               (static_cast<std::uint64_t>(pixelSize) << 1) |
                               (style == FontStyle::Bold ? 1u : 0u);
-    if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
+    if (const float* known = kerning_.Find(key)) return *known;
     TTF_Font* font = fonts_.Get(pixelSize, style);
     if (!font) return 0.0f;
     const float k = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, next));
-    kerning_.emplace(key, k);
+    kerning_.Put(key, k);
     return k;
 }
 

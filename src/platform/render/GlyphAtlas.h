@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/engine/FlatMap64.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Texture.h"
 
@@ -56,8 +56,9 @@ private:
 
     FontLibrary fonts_;
     std::shared_ptr<Texture> texture_;
-    std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    std::unordered_map<std::uint64_t, float> kerning_;  // by pair, size and style
+    // Filled while frames run, so in tables that do not allocate per entry.
+    FlatMap64<Glyph> glyphs_{4096};
+    FlatMap64<float> kerning_{8192};  // by pair, size and style
     int maxSize_ = 2048;
     // Rows of glyphs of about one height, filled left to right; a glyph goes on the lowest row that
     // fits it snugly, else opens a row above the others.
