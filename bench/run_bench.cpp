@@ -14,6 +14,7 @@
 #include "content/TrackContent.h"
 #include "core/GameController.h"
 #include "core/GameData.h"
+#include "hud/Vex_IngameUiControl.h"
 #include "menus/MainMenuScreens.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioSystem.h"
@@ -102,7 +103,7 @@ BENCHMARK(BM_RunningFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 // player at the top time scale. Steady frames are timed apart from the frames that build something from
 // a template (a block, an obstacle group, a pickup, debris, a new run's scene) and the frames after them,
 // when what was built starts: those may allocate. Frames off the run (the continue offer, the end
-// screen, the menu between runs) are counted apart.
+// screen, the menu between runs, the frames the runner is down) are counted apart.
 void BM_ContentRunFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     BenchEngine engine(state.range(0) != 0);
@@ -130,7 +131,9 @@ void BM_ContentRunFrame(benchmark::State& state) {
         // A block comes from the pool or is built, an obstacle group, a pickup, a projectile or a new run's
         // scene is built from a template; what was built starts on the frame after.
         const bool built = World::CreatedCount() != createdBefore || SceneManager::LoadInProgress();
-        const bool running = gc && gc == GameController::Static && gc->currentGameState == GameState::Playing;
+        // Running: the run plays and its runner is not down (the continue offer keeps the state).
+        const bool running = gc && gc == GameController::Static &&
+                             gc->currentGameState == GameState::Playing && !Vex_IngameUiControl::isGameEnd;
         const bool steady = running && gc->blocksCreated == blocksBefore && !built && !builtLastFrame;
         builtLastFrame = built;
         if (!running) {
