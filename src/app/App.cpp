@@ -152,6 +152,7 @@ private:
 }  // namespace
 
 int App::Main(int argc, char** argv) {
+    RunReport::MarkExec();
     Options options;
     std::string message;
     switch (CommandLine::Parse(argc, argv, options, message)) {

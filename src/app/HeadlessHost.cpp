@@ -1,5 +1,7 @@
 #include "app/HeadlessHost.h"
 
+#include <chrono>
+
 #include "app/RunReport.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameLoop.h"
@@ -24,8 +26,10 @@ bool HeadlessHost::Init(const Options& options, std::string& /*error*/) {
 
 void HeadlessHost::Run() {
     while (!LimitReached()) {
+        const auto start = std::chrono::steady_clock::now();
         GameLoop::RunFrame(kFrameSeconds);
-        RunReport::SampleFrame();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        RunReport::SampleFrame(took, render_->stats());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameLoop.h"
@@ -18,14 +19,27 @@ namespace lanehop {
 namespace {
 nlohmann::json g_data = nlohmann::json::object();
 std::size_t g_liveMax = 0;
+FrameStats::Clock::time_point g_exec = FrameStats::Clock::now();
+std::unique_ptr<FrameStats> g_frames;
 }  // namespace
 
 nlohmann::json& RunReport::Data() {
     return g_data;
 }
 
-void RunReport::SampleFrame() {
+void RunReport::MarkExec() {
+    g_exec = FrameStats::Clock::now();
+    g_frames = std::make_unique<FrameStats>(g_exec);
+}
+
+FrameStats& RunReport::Frames() {
+    if (!g_frames) g_frames = std::make_unique<FrameStats>(g_exec);
+    return *g_frames;
+}
+
+void RunReport::SampleFrame(double frameSeconds, const RenderStats& drawn) {
     g_liveMax = std::max(g_liveMax, World::ObjectCount());
+    Frames().FrameDrawn(frameSeconds, drawn);
 }
 
 void RunReport::Finish(double realSeconds, std::uint64_t seed) {
@@ -38,6 +52,7 @@ void RunReport::Finish(double realSeconds, std::uint64_t seed) {
     g_data["scene"] = SceneManager::GetActiveScene().name;
     g_data["live_objects_max"] = g_liveMax;
     g_data["prefs_commits"] = PrefsStore::CommitCount();
+    Frames().Write(g_data);
 }
 
 bool RunReport::Write(const std::string& target, std::string& error) {
@@ -66,6 +81,7 @@ bool RunReport::Write(const std::string& target, std::string& error) {
 void RunReport::Reset() {
     g_data = nlohmann::json::object();
     g_liveMax = 0;
+    g_frames.reset();
 }
 
 }  // namespace lanehop

@@ -6,13 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/FrameStats.h"
+
 namespace lanehop {
 
 class RunReport {
 public:
     static nlohmann::json& Data();
-    // Called once per frame by the host: keeps the running maxima.
-    static void SampleFrame();
+    // Called at the very start of the process: the clock the start-up times are read from.
+    static void MarkExec();
+    // Called once per frame by the host after the frame is drawn: its seconds and what it drew.
+    static void SampleFrame(double frameSeconds, const RenderStats& drawn);
+    static FrameStats& Frames();
     static void Finish(double realSeconds, std::uint64_t seed);
     // Writes to a file or, for "-", standard output, and checks that every byte got there (a full disk
     // shows only when the data is flushed). False with the reason in error otherwise.

@@ -64,10 +64,10 @@ void WindowedHost::Run() {
         if (options_.fixedStep) real = HeadlessHost::kFrameSeconds;
         last = start;
         GameLoop::RunFrame(real);
-        RunReport::SampleFrame();
         TakeScreenshotIfDue();
         window_->Swap();
         ++framesDrawn_;
+        RunReport::SampleFrame(GameWindow::Now() - start, window_->renderStats());
         WaitForFrameSlot(start);
     }
     runSeconds_ = GameWindow::Now() - runStart;

@@ -334,8 +334,15 @@ TEST_F(CommandLineTest, TheReportListsTheScenesInOrder) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Result r = Run(args);
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(nlohmann::json::parse(r.out)["scenes"].get<std::vector<std::string>>(), c.scenes)
+        const auto report = nlohmann::json::parse(r.out);
+        EXPECT_EQ(report["scenes"].get<std::vector<std::string>>(), c.scenes)
             << (c.args.empty() ? "no flags" : c.args.back());
+        // The start-up and frame figures are there for every start; only the built-in player gets to a run.
+        EXPECT_GT(report["first_frame_ms"].get<double>(), 0.0);
+        EXPECT_GE(report["menu_ready_ms"].get<double>(), report["first_frame_ms"].get<double>());
+        EXPECT_EQ(report["running_frames"].get<long>() > 0, !c.args.empty());
+        EXPECT_LE(report["frame_ms_p50"].get<double>(), report["frame_ms_p99"].get<double>());
+        EXPECT_LE(report["frame_ms_p99"].get<double>(), report["frame_ms_max"].get<double>());
     }
 }
 
