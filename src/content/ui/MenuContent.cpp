@@ -8,6 +8,8 @@
 #include "content/ui/MenuDialogs.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuWidgets.h"
+#include "content/ui/MissionsPage.h"
+#include "content/ui/StorePage.h"
 #include "core/TotalCoins.h"
 #include "hud/BestDistance.h"
 #include "menus/HalcyLeaderBoards.h"
@@ -212,6 +214,8 @@ void MenuContent::Build(const PageTables::Built& pages, MainMenuScreens& menu) {
     MenuDialogs::BuildExit(*pages.Panel("Exit"), menu);
     MenuDialogs::BuildRewardedCoins(*pages.Panel("RewardedCoins"), menu);
     MenuDialogs::BuildNotEnoughCoins(*pages.Panel("unSufficentCoinsStore"), menu);
+    MissionsPage::Build(*pages.Panel("Mission"), menu);
+    StorePage::Build(*pages.Panel("StorePanel"), menu);
     GameObject& board = MenuDialogs::BuildLeaderboard(*pages.root);
     KeepMenuBehind(pages);
 

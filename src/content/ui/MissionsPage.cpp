@@ -1,0 +1,7 @@
+#include "content/ui/MissionsPage.h"
+
+namespace lanehop {
+
+void MissionsPage::Build(GameObject& /*panel*/, MainMenuScreens& /*menu*/) {}
+
+}  // namespace lanehop

@@ -1,0 +1,7 @@
+#include "content/ui/StorePage.h"
+
+namespace lanehop {
+
+void StorePage::Build(GameObject& /*panel*/, MainMenuScreens& /*menu*/) {}
+
+}  // namespace lanehop
