@@ -47,8 +47,10 @@ SceneLighting CurrentLighting() {
 }
 }  // namespace
 
-bool RenderSystem::DrawItem::operator<(const DrawItem& o) const {
-    return std::tie(pass, material, mesh, source) < std::tie(o.pass, o.material, o.mesh, o.source);
+std::uint64_t RenderSystem::DrawItem::Key(std::uint64_t pass, std::uint64_t material, std::uint64_t mesh) {
+    constexpr std::uint64_t kMaterialBits = 22, kMeshBits = 40;
+    return (pass << (kMaterialBits + kMeshBits)) | ((material & ((1ull << kMaterialBits) - 1)) << kMeshBits) |
+           (mesh & ((1ull << kMeshBits) - 1));
 }
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) {
@@ -203,9 +205,9 @@ void RenderSystem::AddSource(const Mesh& mesh, const Material& material, int sub
     const auto index = static_cast<std::uint32_t>(sources_.size());
     sources_.push_back(DrawSource{&mesh, &material, subMesh, instance});
     DrawItem item;
-    item.pass = (material.transparent() ? 2u : 0u) | (material.unlit ? 1u : 0u);
-    item.material = material.id();
-    item.mesh = (mesh.id() << 8) | static_cast<std::uint64_t>(subMesh & 0xFF);
+    const std::uint64_t pass = (material.transparent() ? 2u : 0u) | (material.unlit ? 1u : 0u);
+    item.key =
+        DrawItem::Key(pass, material.id(), (mesh.id() << 8) | static_cast<std::uint64_t>(subMesh & 0xFF));
     item.source = index;
     items_.push_back(item);
 }

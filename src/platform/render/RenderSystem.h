@@ -60,12 +60,14 @@ private:
         int subMesh = 0;
         InstanceData instance;
     };
+    // Sorted by one packed key: the pass (transparent, then unlit) in the top bits, then the material,
+    // then the mesh and sub-mesh; the source keeps submission order among equals. Ids beyond their
+    // fields wrap, which can only cost a batch, never a wrong draw (batches compare the real ones).
     struct DrawItem {
-        std::uint64_t pass = 0;  // transparent, then unlit
-        std::uint64_t material = 0;
-        std::uint64_t mesh = 0;  // mesh id and sub-mesh
+        std::uint64_t key = 0;
         std::uint32_t source = 0;
-        bool operator<(const DrawItem& o) const;
+        bool operator<(const DrawItem& o) const { return key != o.key ? key < o.key : source < o.source; }
+        static std::uint64_t Key(std::uint64_t pass, std::uint64_t material, std::uint64_t mesh);
     };
     struct Painter {
         CanvasPainter* painter = nullptr;
