@@ -1,7 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
