@@ -15,6 +15,7 @@
 #include "app/WindowedHost.h"
 #include "content/Content.h"
 #include "content/GameSceneContent.h"
+#include "content/SoundBank.h"
 #include "core/GameData.h"
 #include "core/PrefsKeys.h"
 #include "core/RunStats.h"
@@ -171,6 +172,7 @@ int App::Main(int argc, char** argv) {
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
+    SoundBank::Prepare();  // the clips are made while the splash and the loading screen show
     PrepareDataFolder(options);
     if (options.seed) Random::InitState(*options.seed);
 

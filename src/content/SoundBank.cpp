@@ -1,6 +1,9 @@
 #include "content/SoundBank.h"
 
 #include <deque>
+#include <future>
+#include <mutex>
+#include <system_error>
 
 #include "content/sound/SoundRecipes.h"
 #include "content/sound/Tunes.h"
@@ -13,17 +16,52 @@ struct Bank {
     std::deque<AudioClip> effects;  // stable addresses: sources point at them
     std::deque<AudioClip> music;
 };
+
+void Synthesise(Bank& b) {
+    b.names = SoundRecipes::Names();
+    for (std::string_view n : b.names) b.effects.push_back(SoundRecipes::Make(n));
+    for (int i = 0; i < Tunes::kCount; ++i) b.music.push_back(Tunes::Make(i));
+}
+
+// The synthesis runs once, on a thread of its own from the first Prepare (or at the first use, which
+// then waits for it); the recipes and tunes read nothing but their own seeds.
+struct Loader {
+    std::once_flag started;
+    std::future<void> done;
+    Bank bank;
+};
+
+Loader& TheLoader() {
+    static Loader loader;
+    return loader;
+}
+
+void Start() {
+    Loader& l = TheLoader();
+    std::call_once(l.started, [&l] {
+        try {
+            l.done = std::async(std::launch::async, [&l] { Synthesise(l.bank); });
+        } catch (const std::system_error&) {
+            Synthesise(l.bank);  // no thread to be had: here and now
+        }
+    });
+}
+
 Bank& Get() {
-    static Bank bank = [] {
-        Bank b;
-        b.names = SoundRecipes::Names();
-        for (std::string_view n : b.names) b.effects.push_back(SoundRecipes::Make(n));
-        for (int i = 0; i < Tunes::kCount; ++i) b.music.push_back(Tunes::Make(i));
-        return b;
+    Start();
+    static const bool ready = [] {
+        Loader& l = TheLoader();
+        if (l.done.valid()) l.done.get();
+        return true;
     }();
-    return bank;
+    (void)ready;
+    return TheLoader().bank;
 }
 }  // namespace
+
+void SoundBank::Prepare() {
+    Start();
+}
 
 const AudioClip* SoundBank::Effect(std::string_view name) {
     Bank& b = Get();

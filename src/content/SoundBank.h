@@ -1,4 +1,6 @@
-// SoundBank: every clip of the game, synthesised once on first use and kept for the process.
+// SoundBank: every clip of the game, synthesised once and kept for the process. Prepare starts the
+// synthesis on a thread of its own at start-up, so that no frame waits for it; the first use waits
+// only if it is not done yet.
 #pragma once
 
 #include <string_view>
@@ -10,6 +12,7 @@ namespace lanehop {
 
 class SoundBank {
 public:
+    static void Prepare();
     static const AudioClip* Effect(std::string_view name);
     // 0 = the menu tune, 1..4 = the chapters.
     static const AudioClip* Music(int index);

@@ -8,8 +8,11 @@
 namespace lanehop::test {
 namespace {
 
-// Audio sources keep pointers into the bank, so a clip must be made once and stay where it is.
+// Audio sources keep pointers into the bank, so a clip must be made once and stay where it is; made on
+// the bank's own thread, it is the same clip the recipe makes here.
 TEST(SoundBankTest, HandsOutOneLastingClipPerNameAndTune) {
+    SoundBank::Prepare();
+    SoundBank::Prepare();  // once is enough; a second start changes nothing
     ASSERT_EQ(SoundBank::EffectNames(), SoundRecipes::Names());
     for (std::string_view name : SoundBank::EffectNames()) {
         const AudioClip* clip = SoundBank::Effect(name);
