@@ -25,10 +25,12 @@ void Synthesise(Bank& b) {
 
 // The synthesis runs once, on a thread of its own from the first Prepare (or at the first use, which
 // then waits for it); the recipes and tunes read nothing but their own seeds.
+// The future is declared last, so it is destroyed first: a process that ends early waits for the
+// synthesis before the bank it writes to goes away.
 struct Loader {
+    Bank bank;
     std::once_flag started;
     std::future<void> done;
-    Bank bank;
 };
 
 Loader& TheLoader() {
