@@ -42,6 +42,10 @@ void PanelAnim::OnDisable() {
 // A page on its way out is still drawn but takes no more presses, focus or back key.
 void PanelAnim::SetVisible(bool visible, bool /*immediate*/) {
     GameObject& go = gameObject();
+    if (visible && hiding_) {
+        ShowAgain();
+        return;
+    }
     if (go.activeSelf() == visible) return;
     currentClip.clear();
     if (visible) {
@@ -57,6 +61,21 @@ void PanelAnim::SetVisible(bool visible, bool /*immediate*/) {
         hiding_ = true;
         Play(hide);
     }
+}
+
+// Asked to show while its hide clip plays, the page turns back instead of going away: left to its
+// hide, a quick close after an open would leave no page on screen at all.
+void PanelAnim::ShowAgain() {
+    hiding_ = false;
+    currentClip.clear();
+    TakeInput(true);
+    if (!show.empty()) {
+        Play(show);
+        return;
+    }
+    if (clipRoutine_) StopCoroutine(clipRoutine_);
+    clipRoutine_ = 0;
+    setIsPlaying(false);
 }
 
 void PanelAnim::TakeInput(bool takes) {

@@ -1,7 +1,7 @@
 // PanelAnim: an animated panel of a page. It shows by activating its object and playing its show
 // clip, and hides by playing its hide clip, switching the object off only once that clip has ended
-// and half a second more has passed; while it hides it takes no input. Clips run on real time, so
-// pages switch while the game is paused.
+// and half a second more has passed; while it hides it takes no input, and asked to show it turns
+// back. Clips run on real time, so pages switch while the game is paused.
 // uiAnimation counts the panels whose clip is playing, over every scene.
 #pragma once
 
@@ -41,6 +41,7 @@ public:
 
 private:
     void TakeInput(bool takes);
+    void ShowAgain();
     void Hidden();
 
     bool _isPlaying = false;

@@ -143,7 +143,7 @@ TEST_F(MainMenuTest, TheMenuButtonsOpenTheirPagesAndSayWhichScreenIsOnTop) {
         SCOPED_TRACE(std::string(c.before) + " then " + c.button);
         LoadMenu();
         if (*c.before) Menu().OnButtunClick(c.before);
-        Frames(40);  // a page asked back while it still hides stays hidden: the player waits for it
+        Frames(3);  // a quick close: the page asked back while its hide still plays turns back
         ads->showBannerDown = c.banner < 0;
         const int clicks = sounds->Count("Click");
         Menu().OnButtunClick(c.button);

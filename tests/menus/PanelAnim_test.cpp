@@ -102,15 +102,16 @@ TEST_F(PanelAnimTest, AClipCutShortStopsCounting) {
     EXPECT_EQ(PanelAnim::uiAnimation, 0);
 }
 
-// The object is still up while it hides, so the show finds it visible; the hide then takes it off.
-TEST_F(PanelAnimTest, AShowDuringAHideDoesNothing) {
+// A show asked for while the hide clip plays turns the panel back: it plays its show clip and stays
+// up (a quick close after an open must not leave the screen empty).
+TEST_F(PanelAnimTest, AShowDuringAHideTurnsThePanelBack) {
     PanelAnim& p = Panel("A", nullptr, true);
     p.SetVisible(false, false);
     Frames(3);
     p.SetVisible(true, false);
-    EXPECT_EQ(p.currentClip, "Hide");
-    const Going g = WatchHide(p);
-    EXPECT_GT(g.off, 0.0);
+    EXPECT_EQ(p.currentClip, "Show");
+    Frames(120);
+    EXPECT_TRUE(Shown(p)) << "still up long after the hide would have ended";
     EXPECT_EQ(PanelAnim::uiAnimation, 0);
 }
 
