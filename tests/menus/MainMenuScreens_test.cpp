@@ -515,7 +515,8 @@ TEST_P(MainMenuLayoutTest, EveryButtonIsInTheWindowAndNoneCoversAnother) {
             EXPECT_FALSE(Overlap(rects[i], rects[j])) << names[i] << " over " << names[j];
         }
     }
-    for (const char* later : {"Mission", "Store", "DressUp", "Map"}) {
+    EXPECT_TRUE(Button("Store").interactable);
+    for (const char* later : {"Mission", "DressUp", "Map"}) {
         EXPECT_FALSE(Button(later).interactable) << later;
     }
 }

@@ -128,12 +128,13 @@ void BuildProgression(GameObject& panel) {
         const char* name;
         const char* icon;
         const char* caption;
+        bool open;  // false: shown locked, its screen still to come
     };
     const Tile tiles[] = {
-        {"Mission", MainMenuIcons::kMissions, "Missions"},
-        {"Store", MainMenuIcons::kStore, "Store"},
-        {"DressUp", MainMenuIcons::kDressingRoom, "Dressing room"},
-        {"Map", MainMenuIcons::kMap, "Map"},
+        {"Mission", MainMenuIcons::kMissions, "Missions", false},
+        {"Store", MainMenuIcons::kStore, "Store", true},
+        {"DressUp", MainMenuIcons::kDressingRoom, "Dressing room", false},
+        {"Map", MainMenuIcons::kMap, "Map", false},
     };
     for (int i = 0; i < 4; ++i) {
         const Tile& t = tiles[i];
@@ -141,14 +142,14 @@ void BuildProgression(GameObject& panel) {
                                {kEdge, -kTilesTop - kTileStep * static_cast<float>(i)}, kTile);
         W::Plate(rect, W::kPlate, 40);
         auto& button = rect.gameObject().AddComponent<UIButton>();
-        button.interactable = false;
-        rect.alpha = 0.8f;
+        button.interactable = t.open;
+        if (!t.open) rect.alpha = 0.8f;
         W::Icon(rect.gameObject(), t.icon, Anchor::Left, {20, 0}, 100);
         UIRect& text =
             W::Node(rect.gameObject(), std::string(t.name) + "Text", Anchor::Left, {130, 0}, {190, 130});
         UILabel& label = W::Text(text, t.caption, 46, TextAlign::Left, 3);
         label.wrap = true;
-        W::Icon(rect.gameObject(), MenuIcons::kLock, Anchor::TopRight, {14, 14}, 60);
+        if (!t.open) W::Icon(rect.gameObject(), MenuIcons::kLock, Anchor::TopRight, {14, 14}, 60);
     }
 }
 
