@@ -516,7 +516,8 @@ TEST_P(MainMenuLayoutTest, EveryButtonIsInTheWindowAndNoneCoversAnother) {
         }
     }
     EXPECT_TRUE(Button("Store").interactable);
-    for (const char* later : {"Mission", "DressUp", "Map"}) {
+    EXPECT_TRUE(Button("Mission").interactable);
+    for (const char* later : {"DressUp", "Map"}) {
         EXPECT_FALSE(Button(later).interactable) << later;
     }
 }

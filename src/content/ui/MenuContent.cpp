@@ -131,7 +131,7 @@ void BuildProgression(GameObject& panel) {
         bool open;  // false: shown locked, its screen still to come
     };
     const Tile tiles[] = {
-        {"Mission", MainMenuIcons::kMissions, "Missions", false},
+        {"Mission", MainMenuIcons::kMissions, "Missions", true},
         {"Store", MainMenuIcons::kStore, "Store", true},
         {"DressUp", MainMenuIcons::kDressingRoom, "Dressing room", false},
         {"Map", MainMenuIcons::kMap, "Map", false},
