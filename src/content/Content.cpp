@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/ChapterMapContent.h"
 #include "content/GameSceneContent.h"
 #include "content/TrackContent.h"
 #include "content/ui/LoadingContent.h"
@@ -21,7 +22,7 @@ static_assert(LoadingRotation::kSceneIndex == SplashContent::kBuildIndex);
 }  // namespace
 
 // Build indices 0, 1 and 2 are the splash, the loading screen and the game scene: the start-up
-// screens address them by index.
+// screens address them by index. The chapter map, addressed by name, comes after them.
 void Content::RegisterAll() {
     if (g_registered) return;
     g_registered = true;
@@ -30,6 +31,8 @@ void Content::RegisterAll() {
     SceneManager::Register(LoadingContent::kSceneName, LoadingContent::kBuildIndex, LoadingContent::Build);
     SceneManager::Register(GameSceneContent::kSceneName, GameSceneContent::kBuildIndex,
                            GameSceneContent::Build);
+    SceneManager::Register(ChapterMapContent::kSceneName, ChapterMapContent::kBuildIndex,
+                           ChapterMapContent::Build);
 }
 
 }  // namespace lanehop

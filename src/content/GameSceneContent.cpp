@@ -25,6 +25,7 @@
 #include "core/PrefsKeys.h"
 #include "core/TotalCoins.h"
 #include "hud/Vex_IngameUiControl.h"
+#include "menus/MainMenu.h"
 #include "menus/MainMenuScreens.h"
 #include "menus/SoundController.h"
 #include "platform/anim/Animator.h"
@@ -265,6 +266,8 @@ void BuildMenu(const PageTables::Built& pages, GameObject* players[4]) {
     curve->SetActive(false);
     menu.CurvedController = curve;
     go->AddComponent<TotalCoins>();
+    // The older handler takes the menu's trip to the chapter map, with its ad on the way.
+    go->AddComponent<MainMenu>();
     MenuContent::Build(pages, menu);
 }
 }  // namespace

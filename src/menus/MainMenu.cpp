@@ -24,7 +24,9 @@ void SetScreen(MainMenuScreens::MenuScreens screen) {
 void MainMenu::Start() {
     Screen::sleepTimeout = kNeverSleep;
     Time::timeScale = 1.0f;
-    GameData::restartGameNum = 0;
+    // The handler sits in the game scene, which every replay reloads: the replays in a row are
+    // counted across those reloads and start afresh only on a load that is no replay.
+    if (!GameData::PlayAgain) GameData::restartGameNum = 0;
 }
 
 void MainMenu::OnButtunClick(std::string_view ButtonName) {

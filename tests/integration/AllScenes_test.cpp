@@ -1,5 +1,7 @@
 // Every scene of the game runs headless on the null renderer: it draws, and culls what it should.
+#include "content/ChapterMapContent.h"
 #include "content/TrackContent.h"
+#include "menus/SelectScene.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/null/NullRenderBackend.h"
@@ -63,6 +65,22 @@ TEST_F(AllScenesTest, EveryChapterWithItsTrackContentDrawsWithinItsBudget) {
         EXPECT_GT(stats.drawCalls, 0) << chapter;
         EXPECT_LE(stats.drawCallsMax, 150) << chapter;
     }
+}
+
+// The chapter map, travelled end to end, stays within a run's budget.
+TEST_F(AllScenesTest, TheChapterMapDrawsWithinTheBudgetOfARun) {
+    SceneManager::LoadImmediately(ChapterMapContent::kSceneName);
+    Frames(2);
+    ASSERT_NE(SelectScene::main, nullptr);
+    SelectScene& map = *SelectScene::main;
+    for (int chapter = 2; chapter <= ChapterMapContent::kChapters; ++chapter) {
+        map.NextScene();
+        for (int i = 0; i < 60 && map.moving; ++i) Frames(1);
+        EXPECT_EQ(map.currentChapter, chapter);
+    }
+    const RenderStats& stats = render->stats();
+    EXPECT_GT(stats.drawCalls, 0);
+    EXPECT_LE(stats.drawCallsMax, 150);
 }
 
 }  // namespace

@@ -489,7 +489,7 @@ bool Overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// Every control of the main menu in the window, none over another, the progression ones disabled.
+// Every control of the main menu in the window, none over another, the dressing room still disabled.
 TEST_P(MainMenuLayoutTest, EveryButtonIsInTheWindowAndNoneCoversAnother) {
     const WindowCase& c = GetParam();
     UseWidgetKit();
@@ -515,11 +515,10 @@ TEST_P(MainMenuLayoutTest, EveryButtonIsInTheWindowAndNoneCoversAnother) {
             EXPECT_FALSE(Overlap(rects[i], rects[j])) << names[i] << " over " << names[j];
         }
     }
-    EXPECT_TRUE(Button("Store").interactable);
-    EXPECT_TRUE(Button("Mission").interactable);
-    for (const char* later : {"DressUp", "Map"}) {
-        EXPECT_FALSE(Button(later).interactable) << later;
+    for (const char* open : {"Store", "Mission", "Map"}) {
+        EXPECT_TRUE(Button(open).interactable) << open;
     }
+    EXPECT_FALSE(Button("DressUp").interactable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainMenuLayoutTest,

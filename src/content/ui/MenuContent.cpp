@@ -14,6 +14,7 @@
 #include "hud/BestDistance.h"
 #include "menus/HalcyLeaderBoards.h"
 #include "menus/LeaderboardButton.h"
+#include "menus/MainMenu.h"
 #include "menus/MainMenuScreens.h"
 #include "menus/MenuFocus.h"
 #include "menus/MenuNotice.h"
@@ -122,8 +123,16 @@ void BuildExitButton(GameObject& panel, MainMenuScreens& menu) {
     };
 }
 
-// Missions, store, dressing room and map are shown so the menu reads complete; later work opens them.
-void BuildProgression(GameObject& panel) {
+void OpenMapThroughHandler(UIButton& tile, MainMenuScreens& menu) {
+    const Handle<MainMenu> handler(menu.GetComponent<MainMenu>());
+    tile.onClick = [handler](std::string_view) {
+        if (handler) handler->OnButtunClick(MainMenu::kMapScene);
+    };
+}
+
+// The dressing room is shown so the menu reads complete; later work opens it. The map's trip goes
+// through the older main-menu handler, which asks for an ad on some trips.
+void BuildProgression(GameObject& panel, MainMenuScreens& menu) {
     struct Tile {
         const char* name;
         const char* icon;
@@ -134,7 +143,7 @@ void BuildProgression(GameObject& panel) {
         {"Mission", MainMenuIcons::kMissions, "Missions", true},
         {"Store", MainMenuIcons::kStore, "Store", true},
         {"DressUp", MainMenuIcons::kDressingRoom, "Dressing room", false},
-        {"Map", MainMenuIcons::kMap, "Map", false},
+        {"Map", MainMenuIcons::kMap, "Map", true},
     };
     for (int i = 0; i < 4; ++i) {
         const Tile& t = tiles[i];
@@ -150,6 +159,7 @@ void BuildProgression(GameObject& panel) {
         UILabel& label = W::Text(text, t.caption, 46, TextAlign::Left, 3);
         label.wrap = true;
         if (!t.open) W::Icon(rect.gameObject(), MenuIcons::kLock, Anchor::TopRight, {14, 14}, 60);
+        if (std::string_view(t.name) == "Map") OpenMapThroughHandler(button, menu);
     }
 }
 
@@ -205,7 +215,7 @@ void MenuContent::Build(const PageTables::Built& pages, MainMenuScreens& menu) {
     BuildTitle(panel);
     BuildRoundRow(panel, menu);
     BuildExitButton(panel, menu);
-    BuildProgression(panel);
+    BuildProgression(panel, menu);
     BuildFreeCoins(panel, menu);
     UIButton& play = BuildPlay(panel);
     BuildNotice(panel, menu);
