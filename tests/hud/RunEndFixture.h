@@ -56,13 +56,7 @@ protected:
     static bool Shown(std::string_view page) { return Panel(page)->activeSelf(); }
     static GameEnd& EndScreen() { return *Panel("GameEndMenu")->GetComponent<GameEnd>(); }
     // The button of that name that is on screen, or nullptr.
-    static UIButton* OnScreen(std::string_view name) {
-        UIButton* found = nullptr;
-        World::ForEachObject([&](GameObject& go) {
-            if (!found && go.name == name && go.activeInHierarchy()) found = go.GetComponent<UIButton>();
-        });
-        return found;
-    }
+    static UIButton* OnScreen(std::string_view name) { return ShownButton(name); }
     void Click(std::string_view name) {
         UIButton* button = OnScreen(name);
         ASSERT_NE(button, nullptr) << name;

@@ -85,10 +85,7 @@ protected:
     }
     // The button of that name that is on screen.
     static UIButton& Button(std::string_view name) {
-        UIButton* found = nullptr;
-        World::ForEachObject([&](GameObject& go) {
-            if (!found && go.name == name && go.activeInHierarchy()) found = go.GetComponent<UIButton>();
-        });
+        UIButton* found = ShownButton(name);
         EXPECT_NE(found, nullptr) << name;
         return *found;
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/sdk/AdNetworkB.h"
 #include "platform/sdk/AdProviders.h"
 #include "platform/sdk/WallClock.h"
+#include "platform/ui/UIButton.h"
 #include "runner/RunnerContactFixture.h"
 #include "services/MobileAdsManager.h"
 
@@ -110,6 +112,14 @@ protected:
     void LoadRewardedVideo() {
         if (networkB.initListener) std::exchange(networkB.initListener, nullptr)->OnInitializationComplete();
         networkB.loadListener->OnAdLoaded(ads->_orvoRewardAdUnitId);
+    }
+    // The button of that name on an object shown now, or nullptr.
+    static UIButton* ShownButton(std::string_view name) {
+        UIButton* found = nullptr;
+        World::ForEachObject([&](GameObject& go) {
+            if (!found && go.name == name && go.activeInHierarchy()) found = go.GetComponent<UIButton>();
+        });
+        return found;
     }
     int Shows(const std::string& placement) const {
         int n = 0;

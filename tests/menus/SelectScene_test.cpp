@@ -64,10 +64,7 @@ protected:
         Release(x + dx, y);
     }
     static UIButton& Button(std::string_view name) {
-        UIButton* found = nullptr;
-        World::ForEachObject([&](GameObject& go) {
-            if (!found && go.name == name && go.activeInHierarchy()) found = go.GetComponent<UIButton>();
-        });
+        UIButton* found = ShownButton(name);
         EXPECT_NE(found, nullptr) << name;
         return *found;
     }
