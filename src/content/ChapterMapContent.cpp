@@ -14,6 +14,7 @@
 #include "core/PrefsKeys.h"
 #include "core/TotalCoins.h"
 #include "menus/MainMenuScreens.h"
+#include "menus/RestartLevel.h"
 #include "menus/SelectScene.h"
 #include "menus/SoundController.h"
 #include "platform/anim/Animator.h"
@@ -160,6 +161,8 @@ void ChapterMapContent::Build() {
     };
     for (int c = 0; c < kChapters; ++c) map.Chapters.emplace_back(&BuildDiorama(c, menu));
     ChapterMapPage::Build(pages, menu, map);
+    // R starts the map over.
+    GameObject::Create("RestartLevel")->AddComponent<RestartLevel>();
 }
 
 }  // namespace lanehop

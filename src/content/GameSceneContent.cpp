@@ -267,7 +267,7 @@ void BuildMenu(const PageTables::Built& pages, GameObject* players[4]) {
     menu.CurvedController = curve;
     go->AddComponent<TotalCoins>();
     // The older handler takes the menu's trip to the chapter map, with its ad on the way.
-    go->AddComponent<MainMenu>();
+    go->AddComponent<MainMenu>().MainMenuParent = menu.MainMenuParent;
     MenuContent::Build(pages, menu);
 }
 }  // namespace

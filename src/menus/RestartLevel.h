@@ -1,4 +1,5 @@
-// RestartLevel: a developer's key: R reloads the active scene. It stands in no scene of the game.
+// RestartLevel: R reloads the active scene. The chapter map carries it; the game scene does not,
+// since a reload there would throw a run away.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -188,7 +188,7 @@ TEST_F(GameScenePagesTest, TheSceneOpensOnTheMainMenuPageAndPlayHandsOverToTheHu
     Frames(2);
     const UIAssistant* pages = UIAssistant::main;
     ASSERT_NE(pages, nullptr);
-    EXPECT_EQ(pages->panels.size(), 13u);
+    EXPECT_EQ(pages->panels.size(), 14u);
     const MainMenuScreens& menu = *MainMenuScreens::main;
     auto shown = [&] {
         std::vector<std::string> names;

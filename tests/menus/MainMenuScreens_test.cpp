@@ -227,6 +227,38 @@ TEST_F(MainMenuTest, TheBackKeyAsksToLeaveAndOnlyExitGameQuits) {
     EXPECT_TRUE(Application::quitRequested());
 }
 
+// The settings lead to the credits; their Back, or the back key, brings the main menu back with its
+// screen current, so the next back key asks to leave again.
+TEST_F(MainMenuTest, TheCreditsOpenFromTheSettingsAndGoBackToTheMenu) {
+    UseWidgetKit();
+    LoadMenu();
+    Frames(30);
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "Back button");
+        Click("Setting");
+        Frames(20);
+        Click("CreditsButton");
+        Frames(30);
+        EXPECT_TRUE(Shown("Credits"));
+        EXPECT_FALSE(Shown("SettingPanel"));
+        EXPECT_FALSE(Shown("MainPanel")) << "the credits take the menu's place";
+        EXPECT_EQ(MainMenuScreens::currentScreen, MenuScreen::CredtsMenu);
+        if (byKey) {
+            Tap(KeyCode::Escape);
+        } else {
+            Click("Back");
+        }
+        Frames(30);
+        EXPECT_FALSE(Shown("Credits"));
+        EXPECT_TRUE(Shown("MainPanel"));
+        EXPECT_EQ(MainMenuScreens::currentScreen, MenuScreen::MainMenu);
+        EXPECT_FALSE(Shown("Exit")) << "closing the credits is not a back key on the menu";
+    }
+    Tap(KeyCode::Escape);
+    Frames(20);
+    EXPECT_TRUE(Shown("Exit"));
+}
+
 TEST_F(MainMenuTest, TheBackKeyInARunPausesAndLeavesTheContinueOfferAlone) {
     UseWidgetKit();
     PlayerController& pc = Running(0);

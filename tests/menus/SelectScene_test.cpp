@@ -286,6 +286,24 @@ TEST_F(SelectSceneTest, TheMapTileOpensTheMapAndBothWaysBackReturnToTheMenu) {
     }
 }
 
+// R starts the map over: a new map on its first chapter, the one a step right forgotten.
+TEST_F(SelectSceneTest, TheRKeyStartsTheMapOver) {
+    Unlock(2);
+    SelectScene& first = OpenMap();
+    first.NextScene();
+    Settle(first);
+    ASSERT_EQ(first.currentChapter, 2);
+    const Handle<SelectScene> before(&first);
+    input.QueueKeyDown(KeyCode::R);
+    Frames(1);
+    input.QueueKeyUp(KeyCode::R);
+    Frames(30);
+    EXPECT_FALSE(before) << "the scene was built again";
+    ASSERT_NE(SelectScene::main, nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, ChapterMapContent::kSceneName);
+    EXPECT_EQ(SelectScene::main->currentChapter, 1);
+}
+
 // The video gift shows while a video is ready; touching it opens the offer, which holds the map
 // until it is closed. Touching the animal opens the dressing room.
 TEST_F(SelectSceneTest, TouchingTheGiftOpensTheVideoOfferAndTheAnimalTheDressingRoom) {

@@ -40,7 +40,8 @@ constexpr float kTileStep = 170.0f;
 constexpr float kTilesTop = 760.0f;  // from the top: under the title row, clear of the animal
 
 // The dialogs that open over the main menu, which stays up behind their dimmers.
-const char* const kDialogPages[] = {"SettingPanel", "Exit", "RewardedCoins", "unSufficentCoinsStore"};
+const char* const kDialogPages[] = {"SettingPanel", "Exit", "RewardedCoins", "unSufficentCoinsStore",
+                                    "Credits"};
 
 void Click() {
     if (SoundController* s = SoundController::Static) s->playSoundFromName("Click");
@@ -221,7 +222,8 @@ void MenuContent::Build(const PageTables::Built& pages, MainMenuScreens& menu) {
     BuildNotice(panel, menu);
     MenuDialogs::Dispatcher(panel, menu).firstSelected = &play;
 
-    MenuDialogs::BuildSettings(*pages.Panel("SettingPanel"), menu);
+    MenuDialogs::BuildSettings(*pages.Panel("SettingPanel"), menu, pages.Panel("Credits"));
+    MenuDialogs::BuildCredits(*pages.Panel("Credits"), menu);
     MenuDialogs::BuildExit(*pages.Panel("Exit"), menu);
     MenuDialogs::BuildRewardedCoins(*pages.Panel("RewardedCoins"), menu);
     MenuDialogs::BuildNotEnoughCoins(*pages.Panel("unSufficentCoinsStore"), menu);

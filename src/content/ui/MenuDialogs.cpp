@@ -5,6 +5,9 @@
 #include "content/ui/MainMenuIcons.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuWidgets.h"
+#include "menus/CreditsMenu.h"
+#include "menus/LegacyPanels.h"
+#include "menus/MainMenu.h"
 #include "menus/MainMenuScreens.h"
 #include "menus/SettingManager.h"
 #include "menus/SoundController.h"
@@ -19,6 +22,9 @@ namespace lanehop {
 namespace {
 using W = MenuWidgets;
 using Anchor = UIRect::Anchor;
+using MenuScreen = MainMenuScreens::MenuScreens;
+
+const Color kCreditsColor = Colors::FromHex(0x7B4FC9);
 
 void Click() {
     if (SoundController* s = SoundController::Static) s->playSoundFromName("Click");
@@ -43,6 +49,20 @@ UIButton& Switch(GameObject& card, const char* name, float y, const char* captio
     icon = &W::Icon(plate.gameObject(), MenuIcons::kSoundOn, Anchor::Center, {}, 140);
     return button;
 }
+// Credits: the settings close, the older main-menu handler takes the menu away and the card comes up.
+void BuildCreditsButton(GameObject& card, MainMenuScreens& menu, GameObject& creditsPanel) {
+    UIButton& credits = W::Pill(card, "CreditsButton", Anchor::Bottom, {-210, 60}, {380, 150}, kCreditsColor,
+                                nullptr, "Credits", 72);
+    const Handle<MainMenuScreens> handle(&menu);
+    const Handle<GameObject> panel(&creditsPanel);
+    credits.onClick = [handle, panel](std::string_view) {
+        MainMenuScreens* m = handle.get();
+        if (!m) return;
+        m->OnButtunClick("CloseSetting");
+        if (MainMenu* older = m->GetComponent<MainMenu>()) older->OnButtunClick("Credits");
+        LegacyPanels::Show(panel);
+    };
+}
 }  // namespace
 
 UIPanel& MenuDialogs::Dispatcher(GameObject& panel, MainMenuScreens& menu) {
@@ -57,7 +77,7 @@ UIPanel& MenuDialogs::Dispatcher(GameObject& panel, MainMenuScreens& menu) {
     return dispatcher;
 }
 
-void MenuDialogs::BuildSettings(GameObject& panel, MainMenuScreens& menu) {
+void MenuDialogs::BuildSettings(GameObject& panel, MainMenuScreens& menu, GameObject* credits) {
     GameObject& card = W::DialogCard(panel, {900, 1000}, "Settings");
     UISprite* soundIcon = nullptr;
     UISprite* musicIcon = nullptr;
@@ -79,8 +99,40 @@ void MenuDialogs::BuildSettings(GameObject& panel, MainMenuScreens& menu) {
         Click();
         if (handle) handle->MusicButton();
     };
-    W::Pill(card, "CloseSetting", Anchor::Bottom, {0, 60}, {520, 150}, W::kBlue, nullptr, "Back", 72);
+    if (credits) BuildCreditsButton(card, menu, *credits);
+    W::Pill(card, "CloseSetting", Anchor::Bottom, {credits ? 210.0f : 0.0f, 60},
+            {credits ? 380.0f : 520.0f, 150}, W::kBlue, nullptr, "Back", 72);
     Dispatcher(panel, menu).firstSelected = &sound;
+}
+
+void MenuDialogs::BuildCredits(GameObject& panel, MainMenuScreens& menu) {
+    GameObject& card = W::DialogCard(panel, {900, 1240}, "Credits");
+    Line(card, "CreditsTeam", {0, -200}, {800, 200},
+         "Lanehop is made by the Lanehop team: game, models, music and sound.", 54);
+    Line(card, "CreditsLibraries", {0, -430}, {800, 260},
+         "Built with SDL2, SDL2_mixer, SDL2_ttf, libepoxy, OpenGL, SQLite, glm, nlohmann-json and CLI11.",
+         48);
+    Line(card, "CreditsFont", {0, -710}, {800, 120}, "Text set in DejaVu Sans.", 48);
+    Line(card, "CreditsThanks", {0, -840}, {800, 120}, "Thank you for playing!", 56);
+    auto& credits = panel.AddComponent<CreditsMenu>();
+    credits.CreditsMenuParent = &panel;
+    credits.MainMenuParent = menu.MainMenuParent;
+    UIButton& back =
+        W::Pill(card, "Back", Anchor::Bottom, {0, 60}, {520, 150}, W::kBlue, nullptr, "Back", 72);
+    // Back (or the back key) closes the card; the menu's main screen is current again.
+    auto& dispatcher = panel.AddComponent<UIPanel>();
+    const Handle<CreditsMenu> handle(&credits);
+    dispatcher.onButton = [handle](std::string_view name) {
+        if (!handle) return;
+        handle->OnButtonClick(name);
+        MainMenuScreens::currentScreen = MenuScreen::MainMenu;
+    };
+    dispatcher.onBack = [handle] {
+        if (!handle) return;
+        handle->OnButtonClick("Back");
+        MainMenuScreens::currentScreen = MenuScreen::MainMenu;
+    };
+    dispatcher.firstSelected = &back;
 }
 
 void MenuDialogs::BuildExit(GameObject& panel, MainMenuScreens& menu) {
@@ -97,8 +149,8 @@ void MenuDialogs::BuildRewardedCoins(GameObject& panel, MainMenuScreens& menu) {
     GameObject& card = W::DialogCard(panel, {900, 760}, "Thanks for watching!");
     W::Icon(card, HudIcons::kCoin, Anchor::Top, {-170, -230}, 160);
     UIRect& amount = W::Node(card, "RewardAmount", Anchor::Top, {90, -240}, {360, 140});
-    W::Text(amount, "+" + std::to_string(MainMenuScreens::kVideoCoins), 110, TextAlign::Left, 6).color =
-        W::kGold;
+    const std::string reward = std::string(1, '+').append(std::to_string(MainMenuScreens::kVideoCoins));
+    W::Text(amount, reward, 110, TextAlign::Left, 6).color = W::kGold;
     UIButton& ok = W::Pill(card, "CloseRewardCoinPanel", Anchor::Bottom, {0, 60}, {520, 150}, W::kGreen,
                            nullptr, "OK", 72);
     Dispatcher(panel, menu).firstSelected = &ok;

@@ -36,6 +36,7 @@ const std::vector<Entry>& PageTables::GameScene() {
         {.name = "Mission", .style = Style::Pop, .layer = kDialog},
         {.name = "StorePanel", .style = Style::Slide},
         {.name = "SettingPanel", .style = Style::Pop, .layer = kDialog},
+        {.name = "Credits", .style = Style::Pop, .layer = kDialog},
         {.name = "PauseMenu", .style = Style::Fade, .hideAtOnce = true, .ignores = {"hud"}},
         {.name = "GameEndMenu", .style = Style::Fade},
         {.name = "hud", .style = Style::Fade, .layer = kBase},
