@@ -18,6 +18,7 @@
 #include "content/SoundBank.h"
 #include "core/GameData.h"
 #include "core/PrefsKeys.h"
+#include "core/Purchases.h"
 #include "core/RunStats.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioBackend.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/store/PrefsCommitSystem.h"
 
+#include "menus/Missions.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -98,6 +100,18 @@ void AddAdsToReport() {
                                       {"rewarded", shown.rewarded},
                                       {"video", shown.video},
                                       {"rewarded_video", shown.rewarded_video}};
+}
+
+void AddPurchasesToReport() {
+    nlohmann::json purchases = nlohmann::json::array();
+    for (const Purchases::Entry& p : Purchases::All()) {
+        purchases.push_back({{"what", p.what},
+                             {"price", p.price},
+                             {"balance_before", p.balanceBefore},
+                             {"balance_after", p.balanceAfter}});
+    }
+    RunReport::Data()["purchases"] = purchases;
+    RunReport::Data()["missions_completed"] = Missions::setsCompleted;
 }
 
 void AddRunsToReport() {
@@ -234,6 +248,7 @@ int App::Main(int argc, char** argv) {
     RunReport::Data()["ui_draw_calls_max"] = ui.drawCallsMax();
     AddRunsToReport();
     AddAdsToReport();
+    AddPurchasesToReport();
     int status = host->exitStatus();
     std::string reportError;
     if (!options.report.empty() && !RunReport::Write(options.report, reportError)) {

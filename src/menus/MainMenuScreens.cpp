@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "core/GameData.h"
 #include "core/PrefsKeys.h"
+#include "core/Purchases.h"
 #include "core/TotalCoins.h"
 #include "core/VexEvents.h"
 #include "hud/Vex_IngameUiControl.h"
@@ -492,8 +493,9 @@ void MainMenuScreens::UnlockChapter(int tag) {
         ShowPage("unSufficentCoinsStore");
         return;
     }
-    wallet->AddCoins(-price);
+    // The key first: the wallet's durable save carries it with the new balance.
     PrefsStore::SetInt(key, 1);
+    Purchases::Pay("chapter " + std::to_string(tag), price, key, 1);
     if (closeLockPanel) closeLockPanel();
 }
 

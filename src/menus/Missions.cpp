@@ -1,5 +1,7 @@
 #include "menus/Missions.h"
 
+#include "platform/engine/Debug.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -109,6 +111,8 @@ void Missions::Complete(int number, const MissionSets::Set& set) {
         }
     }
     WriteSetInfo(number + 1, next);
+    ++setsCompleted;
+    Debug::Log("Mission set " + std::to_string(number) + " completed, reward " + std::to_string(set.reward));
     PayReward(set.reward);
 }
 

@@ -18,6 +18,8 @@ namespace lanehop {
 class Missions : public Component {
 public:
     static inline Missions* Static = nullptr;
+    // Sets completed since the process started (for the report).
+    static inline int setsCompleted = 0;
 
     // Scene data: one entry per row of the panel.
     Handle<UILabel> task1, task2, task3;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/PrefsKeys.h"
+#include "core/Purchases.h"
 #include "core/TotalCoins.h"
 #include "menus/SoundController.h"
 #include "menus/UIAssistant.h"
@@ -38,7 +39,8 @@ void ShowPage(std::string_view name) {
 }
 }  // namespace
 
-const StoreMenu::PowerUp StoreMenu::kMagnet = {.levelKey = K::MagnetPower,
+const StoreMenu::PowerUp StoreMenu::kMagnet = {.name = "magnet",
+                                               .levelKey = K::MagnetPower,
                                                .costKey = K::MagnetCost,
                                                .strengthKey = K::MagnetCountIngame,
                                                .firstPrice = K::MagnetCostDefault,
@@ -48,7 +50,8 @@ const StoreMenu::PowerUp StoreMenu::kMagnet = {.levelKey = K::MagnetPower,
                                                .costText = &StoreMenu::magnetCostText,
                                                .fullText = &StoreMenu::MagnetFull,
                                                .fullObject = &StoreMenu::MagnetBtn};
-const StoreMenu::PowerUp StoreMenu::kMultiplier = {.levelKey = K::Multiplier,
+const StoreMenu::PowerUp StoreMenu::kMultiplier = {.name = "multiplier",
+                                                   .levelKey = K::Multiplier,
                                                    .costKey = K::MultiplierCost,
                                                    .strengthKey = K::MultiplierCountIngame,
                                                    .firstPrice = K::MultiplierCostDefault,
@@ -58,7 +61,8 @@ const StoreMenu::PowerUp StoreMenu::kMultiplier = {.levelKey = K::Multiplier,
                                                    .costText = &StoreMenu::multiplierCostText,
                                                    .fullText = &StoreMenu::MultiplayerFull,
                                                    .fullObject = &StoreMenu::MultiplierBtn};
-const StoreMenu::PowerUp StoreMenu::kFly = {.levelKey = K::Fly,
+const StoreMenu::PowerUp StoreMenu::kFly = {.name = "jet-pack",
+                                            .levelKey = K::Fly,
                                             .costKey = K::FlyCost,
                                             .strengthKey = K::FlyPowerIngame,
                                             .firstPrice = K::FlyCostDefault,
@@ -68,7 +72,8 @@ const StoreMenu::PowerUp StoreMenu::kFly = {.levelKey = K::Fly,
                                             .costText = &StoreMenu::flyCostText,
                                             .fullText = &StoreMenu::flyFullText,
                                             .fullObject = &StoreMenu::FlyBtn};
-const StoreMenu::PowerUp StoreMenu::kJump = {.levelKey = K::Jump,
+const StoreMenu::PowerUp StoreMenu::kJump = {.name = "jump shoes",
+                                             .levelKey = K::Jump,
                                              .costKey = K::JumpCost,
                                              .strengthKey = K::JumpPowerIngame,
                                              .firstPrice = K::JumpCostDefault,
@@ -150,7 +155,7 @@ void StoreMenu::Buy(const PowerUp& p, int price, int level) {
     ShowMark(p, level);
     PrefsStore::SetInt(p.strengthKey, NextStrength(p));
     PrefsStore::SetInt(p.levelKey, level + 1);
-    TotalCoins::Static->SubtractCoins(price);
+    Purchases::Pay(std::string(p.name) + " level " + std::to_string(level + 1), price, p.levelKey, level + 1);
     // The last upgrade says so at once rather than showing a price that nothing can be bought for.
     if (level + 1 >= K::UpgradeLevelFull) ShowFull(p);
 }

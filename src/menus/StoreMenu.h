@@ -42,6 +42,7 @@ public:
 private:
     // One power-up: its saved keys and the panel's widgets for it.
     struct PowerUp {
+        std::string_view name;  // as a purchase is logged and reported
         std::string_view levelKey, costKey, strengthKey;
         int firstPrice;
         int strengthDefault;

@@ -69,7 +69,7 @@ void AutoPilot::Update() {
         if (!played_ && Now() >= playAt_) PressPlay();
         return;
     }
-    if (CloseAdvertisement() || PlayFromMenu() || AnswerContinueOffer() || PlayAgainWhenOver() ||
+    if (CloseAdvertisement() || Shop() || PlayFromMenu() || AnswerContinueOffer() || PlayAgainWhenOver() ||
         AnswerTutorial())
         return;
     const GameController* gc = GameController::Static;
@@ -121,12 +121,30 @@ bool AutoPilot::PlayFromMenu() {
         menuSeenAt_ = -1.0f;
         return false;
     }
-    if (menuSeenAt_ < 0.0f) menuSeenAt_ = Now();
-    if (Now() - menuSeenAt_ >= startDelay && PressButton("MainPanel", "PlayButton")) {
+    if (menuSeenAt_ < 0.0f) {
+        menuSeenAt_ = Now();
+        if (errandsThisVisit_ == 0) shopper_.NewVisit();
+    }
+    if (Now() - menuSeenAt_ < startDelay) return true;
+    if (shop && errandsThisVisit_ < errandsPerVisit && shopper_.Plan(Now())) {
+        ++errandsThisVisit_;
+        return true;
+    }
+    if (PressButton("MainPanel", "PlayButton")) {
         played_ = true;
+        errandsThisVisit_ = 0;
         menuSeenAt_ = Now();
     }
     return true;
+}
+
+// An errand under way goes on, in whatever scene it has taken the player to.
+bool AutoPilot::Shop() {
+    if (!shopper_.busy()) return false;
+    const bool going = shopper_.Step(
+        [this](std::string_view page, std::string_view button) { return PressButton(page, button); }, Now());
+    if (!shopper_.busy()) menuSeenAt_ = Now();  // back on the menu, it looks again before it plays
+    return going;
 }
 
 // Coins when the wallet holds the price, else a video when one is ready, else no continue; no

@@ -15,6 +15,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "runner/AutoShopper.h"
 #include "runner/TrackSense.h"
 
 namespace lanehop {
@@ -34,6 +35,8 @@ public:
     float playAgainDelay = 1.0f;  // real seconds it looks at a run's end before playing again
     int homeEvery = 3;            // every this many run ends it goes Home, then plays; 0: never
     int continuesPerRun = 2;      // it gives up once a run has had this many continues; < 0: never
+    bool shop = true;             // between runs it spends coins and looks at its missions
+    int errandsPerVisit = 2;      // at most this many errands before it plays again
 
     // Human limits, in real seconds: it acts on what it saw reactionDelay ago (give or take
     // reactionJitter, drawn anew after every press), and misjudges jumps and rolls by up to timingError.
@@ -60,6 +63,7 @@ public:
     int buttonPresses() const { return buttonPresses_; }
     // The last button it pressed and where the pointer went down (window pixels, y up).
     const std::string& lastButton() const { return lastButton_; }
+    AutoShopper& shopper() { return shopper_; }
     Vector2 lastPointer() const { return pointerAt_; }
 
     // The shown, pressable button of that name on a page's panel, or nullptr.
@@ -126,6 +130,10 @@ private:
     float Jitter(float range) const;
     static bool Same(float a, float b) { return a - b < 0.5f && b - a < 0.5f; }
 
+    bool Shop();
+
+    AutoShopper shopper_;
+    int errandsThisVisit_ = 0;
     TrackSense sense_;
     std::array<TrackSense::View, kHistory> history_{};
     int newest_ = -1;

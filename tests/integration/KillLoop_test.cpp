@@ -372,6 +372,63 @@ std::string CoinContinuesArePaidAndRevived(const Folder& f) {
     return {};
 }
 
+std::optional<long long> StoredInt(const Folder& f, const std::string& key) {
+    for (const Row& row : f.rows)
+        if (row.key == key && row.kind == static_cast<int>(Kind::Int)) return row.ival;
+    return std::nullopt;
+}
+
+// A purchase's lines: "Purchase: <what> for <price> coins, <key> = <value>" and then the wallet's spend of
+// the price, whose durable save carries the purchase's keys too. Every purchase is followed by its spend;
+// every completed one is on disk (its key holds at least its value); the one in flight at a kill is on
+// disk exactly when its spend is.
+std::string PurchasesKeepTheirCoins(const Folder& f) {
+    static const std::regex kEvent(
+        R"((Purchase: (.+) for (\d+) coins, (\S+) = (-?\d+))|(TotalCoins: (-?\d+) -> (-?\d+))|( started, pid ))");
+    struct Bought {
+        std::string what, key;
+        long long value = 0;
+        long long price = 0;
+        bool spent = false;
+        long long before = 0, after = 0;
+    };
+    std::vector<Bought> bought;
+    bool awaitingSpend = false;
+    for (std::sregex_iterator it(f.log.begin(), f.log.end(), kEvent), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        if (m[9].matched) {
+            if (awaitingSpend) bought.pop_back();  // cut off by a kill before the wallet was touched
+            awaitingSpend = false;
+        } else if (m[1].matched) {
+            if (awaitingSpend) return bought.back().what + " was bought without its spend";
+            bought.push_back(Bought{m[2], m[4], std::stoll(m[5]), std::stoll(m[3])});
+            awaitingSpend = true;
+        } else if (awaitingSpend) {
+            Bought& b = bought.back();
+            b.before = std::stoll(m[7]);
+            b.after = std::stoll(m[8]);
+            if (b.before - b.after != b.price)
+                return b.what + " took " + std::to_string(b.before - b.after) + " coins for a price of " +
+                       std::to_string(b.price);
+            b.spent = true;
+            awaitingSpend = false;
+        }
+    }
+    if (awaitingSpend) bought.pop_back();
+    const std::vector<CoinChange> ledger = ReadLedger(f.log);
+    const long long coins = StoredCoins(f).value_or(Keys::TotalCoinsDefault);
+    for (std::size_t i = 0; i < bought.size(); ++i) {
+        const Bought& b = bought[i];
+        const bool owned = StoredInt(f, b.key).value_or(0) >= b.value;
+        const bool last = i + 1 == bought.size() && !ledger.empty() && ledger.back().before == b.before &&
+                          ledger.back().after == b.after;
+        const bool paidOnDisk = !last || coins == b.after;
+        if (paidOnDisk && !owned) return b.what + " was paid for and is not kept (" + b.key + ")";
+        if (!paidOnDisk && owned) return b.what + " is kept without its coins (" + b.key + ")";
+    }
+    return {};
+}
+
 struct Invariant {
     const char* name;
     std::function<std::string(const Folder&)> check;  // what is wrong; empty when it holds
@@ -385,6 +442,7 @@ const std::vector<Invariant> kInvariants = {
     {"nothing was moved aside", NothingWasMovedAside},
     {"the coins keep the last completed change", CoinsKeepTheLastCompletedChange},
     {"a coin continue is paid and revived", CoinContinuesArePaidAndRevived},
+    {"a purchase keeps its coins", PurchasesKeepTheirCoins},
 };
 
 std::vector<std::string> BrokenInvariants(const Folder& folder) {
@@ -467,6 +525,25 @@ TEST_F(KillLoopTest, EachInvariantCatchesTheDamageItIsFor) {
          "a coin continue is paid and revived"},
         {"a revival without its payment", good, "TotalCoins: 0 -> 40\nRunner revived by coins, continue 1\n",
          "a coin continue is paid and revived"},
+        {"a purchase and its spend", good + "INSERT INTO prefs VALUES('Chapter2', 0, 1, NULL, NULL);",
+         "Purchase: chapter 2 for 1000 coins, Chapter2 = 1\nTotalCoins: 1040 -> 40\n", nullptr},
+        {"a purchase in flight, neither on disk",
+         table + "; INSERT INTO prefs VALUES('TotalCoins', 0, 1040, NULL, NULL);",
+         "Purchase: chapter 2 for 1000 coins, Chapter2 = 1\nTotalCoins: 1040 -> 40\n", nullptr},
+        {"a purchase cut off before its spend", good,
+         "Purchase: chapter 2 for 1000 coins, Chapter2 = 1\n== lanehop 0.1.0 started, pid 7 ==\n", nullptr},
+        {"a purchase paid and not kept", good,
+         "Purchase: chapter 2 for 1000 coins, Chapter2 = 1\nTotalCoins: 1040 -> 40\n",
+         "a purchase keeps its coins"},
+        {"a purchase kept without its coins",
+         table + "; INSERT INTO prefs VALUES('TotalCoins', 0, 1040, NULL, NULL); INSERT INTO prefs "
+                 "VALUES('Chapter2', 0, 1, NULL, NULL);",
+         "Purchase: chapter 2 for 1000 coins, Chapter2 = 1\nTotalCoins: 1040 -> 40\n",
+         "a purchase keeps its coins"},
+        {"a purchase that took the wrong amount",
+         good + "INSERT INTO prefs VALUES('Chapter2', 0, 1, NULL, NULL);",
+         "Purchase: chapter 2 for 1000 coins, Chapter2 = 1\nTotalCoins: 1100 -> 40\n",
+         "a purchase keeps its coins"},
         {"a payment the wallet did not take", good,
          "TotalCoins: 0 -> 40\nContinue paid: 50 coins\nRunner revived by coins, continue 1\n",
          "a coin continue is paid and revived"},
@@ -563,6 +640,7 @@ struct WorkerResult {
     int kills = 0;
     int cleanExits = 0;
     std::size_t coinContinues = 0;  // paid for, in the folder's log at the end
+    std::size_t purchases = 0;
     std::vector<std::string> failures;
 };
 
@@ -620,7 +698,9 @@ WorkerResult KillOverAndOver(const fs::path& root, int worker, std::uint32_t see
             break;
         }
     }
-    result.coinContinues = Count(ReadFolder(dir).log, "Continue paid: ");
+    const std::string log = ReadFolder(dir).log;
+    result.coinContinues = Count(log, "Continue paid: ");
+    result.purchases = Count(log, "Purchase: ");
     return result;
 }
 
@@ -636,19 +716,23 @@ TEST_F(KillLoopTest, KillingTheAutoplayAtRandomMomentsNeverDamagesTheSavedProgre
     int kills = 0;
     int cleanExits = 0;
     std::size_t coinContinues = 0;
+    std::size_t purchases = 0;
     for (const WorkerResult& r : results) {
         kills += r.kills;
         cleanExits += r.cleanExits;
         coinContinues += r.coinContinues;
+        purchases += r.purchases;
         for (const std::string& failure : r.failures) ADD_FAILURE() << "seed " << kSeed << ", " << failure;
     }
     EXPECT_GE(kills, kPlan.workers * kPlan.killsPerWorker);
     if (kPlan.crashesExpected) {
         EXPECT_GT(coinContinues, 0u) << "the loop must see coin continues to check them";
+        EXPECT_GT(purchases, 0u) << "the loop must see purchases to check them";
     }
     std::cout << "[ kill loop ] " << kills << " kills and " << cleanExits << " clean exits over "
               << kPlan.workers << " folders, runs of " << kPlan.gameSeconds << " s of game time, "
-              << coinContinues << " coin continues paid (seed " << kSeed << ")\n";
+              << coinContinues << " coin continues paid, " << purchases << " purchases (seed " << kSeed
+              << ")\n";
 }
 
 }  // namespace

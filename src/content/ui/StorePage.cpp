@@ -23,9 +23,9 @@ using W = MenuWidgets;
 using Anchor = UIRect::Anchor;
 
 constexpr float kEdge = 40.0f;
-constexpr Vector2 kRow{1000.0f, 300.0f};
+constexpr Vector2 kRow{1000.0f, 290.0f};
 constexpr float kRowsTop = 330.0f;  // from the top: under the title
-constexpr float kRowStep = 330.0f;
+constexpr float kRowStep = 310.0f;
 constexpr float kMarkSide = 80.0f;
 constexpr float kMarkStep = 100.0f;
 constexpr Vector2 kBuy{280.0f, 150.0f};
@@ -161,7 +161,8 @@ void StorePage::Build(GameObject& panel, MainMenuScreens& menu) {
         UIButton& buy = BuildRow(panel, kRows[i], i, store);
         if (!first) first = &buy;
     }
-    W::Pill(panel, "CloseStore", Anchor::Bottom, {0, 80}, {520, 150}, W::kBlue, MenuIcons::kHome, "Back", 72);
+    // Clear of the banner the store shows along the bottom edge.
+    W::Pill(panel, "CloseStore", Anchor::Bottom, {0, 195}, {520, 150}, W::kBlue, MenuIcons::kHome, "Back", 72);
     MenuDialogs::Dispatcher(panel, menu).firstSelected = first;
     KeepStoreBehindNote(panel);
 }

@@ -1,0 +1,162 @@
+#include "runner/AutoShopper.h"
+
+#include <array>
+
+#include "core/PrefsKeys.h"
+#include "menus/MainMenuScreens.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/store/PrefsStore.h"
+
+namespace lanehop {
+
+namespace K = PrefsKeys;
+
+namespace {
+constexpr const char* kGameScene = "GameScene";
+constexpr const char* kMapScene = "SelectScene";
+constexpr const char* kMenuPage = "MainPanel";
+constexpr float kCameraMove = 1.0f;  // the map's camera travelling to the next chapter
+
+struct Upgrade {
+    std::string_view levelKey, costKey;
+    int firstPrice;
+    const char* button;
+};
+constexpr std::array<Upgrade, 4> kUpgrades = {{
+    {K::MagnetPower, K::MagnetCost, K::MagnetCostDefault, "BuyMagnet"},
+    {K::Multiplier, K::MultiplierCost, K::MultiplierCostDefault, "BuyMultiplier"},
+    {K::Fly, K::FlyCost, K::FlyCostDefault, "BuyFlyPower"},
+    {K::Jump, K::JumpCost, K::JumpCostDefault, "BuyJumpPower"},
+}};
+
+int Balance() {
+    return PrefsStore::GetInt(K::TotalCoins, K::TotalCoinsDefault);
+}
+}  // namespace
+
+void AutoShopper::NewVisit() {
+    ++visits_;
+    missionsLooked_ = false;
+}
+
+// The missions first, every few visits: their finished sets pay as the panel opens.
+bool AutoShopper::Plan(float now) {
+    if (busy()) return true;
+    if (!missionsLooked_ && missionsEvery > 0 && visits_ % missionsEvery == 0) {
+        missionsLooked_ = true;
+        PlanMissions();
+        Begin(now);
+        return true;
+    }
+    const int spendable = Balance() - reserve;
+    for (int tried = 0; tried < static_cast<int>(Wish::Count); ++tried) {
+        const auto wish = static_cast<Wish>((nextWish_ + tried) % static_cast<int>(Wish::Count));
+        if (PlanWish(wish, spendable)) {
+            nextWish_ = (static_cast<int>(wish) + 1) % static_cast<int>(Wish::Count);
+            break;
+        }
+    }
+    if (steps_.empty()) return false;
+    Begin(now);
+    return true;
+}
+
+bool AutoShopper::PlanWish(Wish wish, int spendable) {
+    switch (wish) {
+        case Wish::Upgrade:
+            return PlanUpgrade(spendable);
+        case Wish::Chapter:
+            return PlanChapter(spendable);
+        case Wish::Animal:
+            return PlanAnimal(spendable);
+        case Wish::Clothes:
+            return PlanClothes(spendable);
+        case Wish::Count:
+            break;
+    }
+    return false;
+}
+
+// The cheapest upgrade that is not full yet.
+bool AutoShopper::PlanUpgrade(int spendable) {
+    const Upgrade* best = nullptr;
+    int bestPrice = 0;
+    for (const Upgrade& u : kUpgrades) {
+        if (PrefsStore::GetInt(u.levelKey, K::UpgradeLevelDefault) >= K::UpgradeLevelFull) continue;
+        const int price = PrefsStore::GetInt(u.costKey, u.firstPrice);
+        if (price <= spendable && (!best || price < bestPrice)) {
+            best = &u;
+            bestPrice = price;
+        }
+    }
+    if (!best) return false;
+    steps_ = {{kMenuPage, "Store", ""}, {"StorePanel", best->button, ""}, {"StorePanel", "CloseStore", ""}};
+    return true;
+}
+
+// The first chapter still locked, bought on the map: one step right per chapter before it.
+bool AutoShopper::PlanChapter(int spendable) {
+    for (int chapter = 2; chapter <= K::ChapterCount; ++chapter) {
+        if (PrefsStore::GetInt(K::Chapter(chapter), K::ChapterDefault) != 0) continue;
+        if ((chapter - 1) * MainMenuScreens::kChapterPriceStep > spendable) return false;
+        steps_ = {{kMenuPage, "Map", ""}, {"", "", kMapScene}};
+        for (int c = 1; c < chapter; ++c) steps_.push_back({kMenuPage, "RightBtn", "", kCameraMove});
+        steps_.push_back({kMenuPage, "Unlock", ""});
+        steps_.push_back({kMenuPage, "BackButton", ""});
+        steps_.push_back({"", "", kGameScene});
+        return true;
+    }
+    return false;
+}
+
+bool AutoShopper::PlanAnimal(int) {
+    return false;
+}
+
+bool AutoShopper::PlanClothes(int) {
+    return false;
+}
+
+void AutoShopper::PlanMissions() {
+    steps_ = {{kMenuPage, "Mission", ""}, {"Mission", "CloseMission", ""}};
+}
+
+void AutoShopper::Begin(float now) {
+    stepSince_ = now;
+    nextAt_ = now + pressGap;
+    ++errands_;
+}
+
+void AutoShopper::Abandon() {
+    const Action& step = steps_.front();
+    Debug::Log("AutoShopper: gave up waiting for " +
+               (step.page.empty() ? "the scene " + step.scene : step.button + " on " + step.page));
+    steps_.clear();
+    ++abandoned_;
+    // Stranded in another scene, it goes back to the game's menu the short way.
+    if (SceneManager::GetActiveScene().name != kGameScene) SceneManager::LoadScene(kGameScene);
+}
+
+bool AutoShopper::Step(const Press& press, float now) {
+    if (steps_.empty()) return false;
+    if (now < nextAt_) return true;
+    const Action& step = steps_.front();
+    bool done = false;
+    if (step.page.empty()) {
+        done = SceneManager::GetActiveScene().name == step.scene;
+    } else {
+        done = press(step.page, step.button);
+    }
+    if (done) {
+        const float after = step.after;
+        steps_.pop_front();
+        stepSince_ = now;
+        nextAt_ = now + pressGap + after;
+    } else if (now - stepSince_ > stepTimeout) {
+        Abandon();
+    }
+    return true;
+}
+
+}  // namespace lanehop
