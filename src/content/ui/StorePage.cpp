@@ -162,7 +162,8 @@ void StorePage::Build(GameObject& panel, MainMenuScreens& menu) {
         if (!first) first = &buy;
     }
     // Clear of the banner the store shows along the bottom edge.
-    W::Pill(panel, "CloseStore", Anchor::Bottom, {0, 195}, {520, 150}, W::kBlue, MenuIcons::kHome, "Back", 72);
+    W::Pill(panel, "CloseStore", Anchor::Bottom, {0, 195}, {520, 150}, W::kBlue, MenuIcons::kHome, "Back",
+            72);
     MenuDialogs::Dispatcher(panel, menu).firstSelected = first;
     KeepStoreBehindNote(panel);
 }
