@@ -12,6 +12,7 @@
 #include "content/look/Animals.h"
 #include "content/look/ChapterLook.h"
 #include "content/look/ChaserLook.h"
+#include "content/look/Outfits.h"
 #include "content/look/Props.h"
 #include "content/look/Scenery.h"
 #include "content/ui/CountdownContent.h"
@@ -38,6 +39,7 @@
 #include "runner/PlayerController.h"
 #include "runner/PlayerEnemyController.h"
 #include "runner/PlayerObstacleCheck.h"
+#include "runner/PlayerState.h"
 #include "runner/ProgressBar.h"
 #include "runner/camTargetMovement.h"
 #include "track/ObjectContainer.h"
@@ -94,7 +96,10 @@ PlayerController& BuildRunner(GameObject& character) {
     auto& anim = model->AddComponent<Animator>();
     anim.controller = &RunnerAnimatorController();
     pc.anim = &anim;
-    Animals::BuildModel(*model, ChosenAnimal());
+    const Animal animal = ChosenAnimal();
+    Animals::BuildModel(*model, animal);
+    // The runner wears the outfit confirmed in the dressing room for its animal.
+    Outfits::Fit(*model, animal, model->AddComponent<PlayerState>());
 
     GameObject* cameraTarget = Child(*runner, "CameraTarget");
     cameraTarget->transform().SetLocalPosition(kCameraTarget);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -53,6 +54,16 @@ public:
 
     // The number of items of a slot (0 for a slot number outside 0..4).
     int ItemCount(int type) const;
+
+    static constexpr std::string_view kNotEnoughCoinsPage = "Panel_NoEnoughCoin";
+
+private:
+    // The slot whose arrays and key words a slot number uses: 0 to 3 their own, any other number 4.
+    static int ListSlot(int type);
+    const std::vector<std::string>& Names(int slot) const;
+    const std::vector<int>& Prices(int slot) const;
+    bool Owned(int slot, int index) const;
+    bool Buy(int slot, int index);
 };
 
 }  // namespace lanehop

@@ -141,6 +141,8 @@ struct Kit {
     std::shared_ptr<Mesh> cube = Mesh::Box(Vector3(1.0f));
 };
 
+void PlanarUvs(Mesh& mesh);
+
 class Parts {
 public:
     void Add(const Mesh& mesh, const Vector3& at, const Vector3& size, const Color& color,
@@ -161,6 +163,7 @@ public:
     std::shared_ptr<Mesh> Build(const std::string& name) const {
         std::shared_ptr<Mesh> m = Mesh::Merge(parts_);
         m->name = name;
+        PlanarUvs(*m);
         return m;
     }
 
@@ -177,11 +180,53 @@ Vector3 OnSurface(const Vector3& centre, const Vector3& radii, const Vector3& di
 // Everything the model's renderers draw; the renderers keep the whole set alive.
 struct MeshSet {
     std::array<std::shared_ptr<Mesh>, Poser::kPartCount> parts{};
+    std::shared_ptr<Mesh> face;  // on the head's "Face" child
 };
 
+// Where the eyes sit across the face, and how big they are.
+constexpr float kBunnyEyeSpread = 0.38f;
+constexpr float kCatEyeSpread = 0.42f;
+constexpr float kCatEyeSize = 1.1f;
+constexpr float kBearEyeSpread = 0.4f;
+constexpr float kBearEyeSize = 0.95f;
+
+float EyeSpread(Animal animal) {
+    switch (animal) {
+        case Animal::Cat:
+            return kCatEyeSpread;
+        case Animal::Bear:
+            return kBearEyeSpread;
+        case Animal::Bunny:
+        default:
+            return kBunnyEyeSpread;
+    }
+}
+
+float EyeSize(Animal animal) {
+    switch (animal) {
+        case Animal::Cat:
+            return kCatEyeSize;
+        case Animal::Bear:
+            return kBearEyeSize;
+        case Animal::Bunny:
+        default:
+            return 1.0f;
+    }
+}
+
+Vector3 EyeOf(const Shape& s, float spread) {
+    return OnSurface(Vector3(0.0f, s.headY, s.headZ), s.headRadii, Vector3(spread, 0.1f, 1.0f), 0.97f);
+}
+
+// Texture coordinates straight from x and y, so a pattern material lies on the part without a seam
+// where the cameras look (front and back).
+void PlanarUvs(Mesh& mesh) {
+    for (MeshVertex& v : mesh.vertices) v.uv = Vector2(v.position.x, v.position.y);
+    mesh.MarkModified();
+}
+
 void AddEyes(Parts& p, const Kit& k, const Shape& s, const AnimalPalette& c, float spread, float size) {
-    const Vector3 centre(0.0f, s.headY, s.headZ);
-    const Vector3 eye = OnSurface(centre, s.headRadii, Vector3(spread, 0.1f, 1.0f), 0.97f);
+    const Vector3 eye = EyeOf(s, spread);
     const bool slit = c.iris != c.eye;
     if (slit) {
         p.AddPair(*k.ball, eye, Vector3(0.055f, 0.07f, 0.03f) * size, c.iris);
@@ -198,17 +243,17 @@ void AddBlush(Parts& p, const Kit& k, const Shape& s, const Color& color) {
     p.AddPair(*k.bead, at, Vector3(0.06f, 0.035f, 0.03f), color, Vector3(0.0f, 38.0f, 0.0f));
 }
 
-std::shared_ptr<Mesh> BunnyHead(const Kit& k, const Shape& s, const AnimalPalette& c) {
-    Parts p;
+// The head's fur goes into head, the eyes, muzzle and nose into face (a renderer of their own, so a
+// face material changes only them).
+void BunnyHead(const Kit& k, const Shape& s, const AnimalPalette& c, Parts& head, Parts& p) {
     const Vector3 centre(0.0f, s.headY, s.headZ);
-    p.Add(*k.smooth, centre, s.headRadii, c.fur);
-    AddEyes(p, k, s, c, 0.38f, 1.0f);
+    head.Add(*k.smooth, centre, s.headRadii, c.fur);
+    AddEyes(p, k, s, c, kBunnyEyeSpread, 1.0f);
     AddBlush(p, k, s, c.inner);
     const Vector3 snout = OnSurface(centre, s.headRadii, Vector3(0.0f, -0.3f, 1.0f), 0.92f);
     p.AddPair(*k.ball, snout + Vector3(0.055f, 0.0f, 0.0f), Vector3(0.075f, 0.065f, 0.06f), c.light);
     p.Add(*k.ball, snout + Vector3(0.0f, 0.055f, 0.045f), Vector3(0.04f, 0.028f, 0.025f), c.nose);
     p.Add(*k.cube, snout + Vector3(0.0f, -0.07f, 0.035f), Vector3(0.05f, 0.05f, 0.02f), Colors::white);
-    return p.Build("BunnyHead");
 }
 
 std::shared_ptr<Mesh> BunnyEar(const Kit& k, const AnimalPalette& c) {
@@ -218,13 +263,12 @@ std::shared_ptr<Mesh> BunnyEar(const Kit& k, const AnimalPalette& c) {
     return p.Build("BunnyEar");
 }
 
-std::shared_ptr<Mesh> CatHead(const Kit& k, const Shape& s, const AnimalPalette& c) {
-    Parts p;
+void CatHead(const Kit& k, const Shape& s, const AnimalPalette& c, Parts& head, Parts& p) {
     const Vector3 centre(0.0f, s.headY, s.headZ);
-    p.Add(*k.smooth, centre, s.headRadii, c.fur);
+    head.Add(*k.smooth, centre, s.headRadii, c.fur);
     // Cheek fluff widens the face below the eyes.
-    p.AddPair(*k.ball, centre + Vector3(0.19f, -0.1f, 0.0f), Vector3(0.17f, 0.13f, 0.18f), c.fur);
-    AddEyes(p, k, s, c, 0.42f, 1.1f);
+    head.AddPair(*k.ball, centre + Vector3(0.19f, -0.1f, 0.0f), Vector3(0.17f, 0.13f, 0.18f), c.fur);
+    AddEyes(p, k, s, c, kCatEyeSpread, kCatEyeSize);
     const Vector3 snout = OnSurface(centre, s.headRadii, Vector3(0.0f, -0.32f, 1.0f), 0.9f);
     p.Add(*k.ball, snout, Vector3(0.13f, 0.08f, 0.07f), c.light);
     p.Add(*k.pyramid, snout + Vector3(0.0f, 0.05f, 0.06f), Vector3(0.035f, 0.03f, 0.025f), c.nose,
@@ -237,13 +281,12 @@ std::shared_ptr<Mesh> CatHead(const Kit& k, const Shape& s, const AnimalPalette&
     // Tabby marks: three on the forehead, a band round the back of the head for the chase camera.
     for (int i = -1; i <= 1; ++i) {
         const Vector3 at = OnSurface(centre, s.headRadii, Vector3(0.22f * i, 0.75f, 0.55f), 1.0f);
-        p.Add(*k.bead, at, Vector3(0.03f, 0.09f, 0.03f), c.accent, Vector3(-45.0f, 0.0f, -20.0f * i));
+        head.Add(*k.bead, at, Vector3(0.03f, 0.09f, 0.03f), c.accent, Vector3(-45.0f, 0.0f, -20.0f * i));
     }
     for (int i = 0; i < 2; ++i) {
-        p.Add(*k.ball, centre + Vector3(0.0f, 0.06f - 0.12f * i, -0.05f),
-              Vector3(s.headRadii.x * 0.96f, 0.035f, s.headRadii.z * 0.98f), c.accent);
+        head.Add(*k.ball, centre + Vector3(0.0f, 0.06f - 0.12f * i, -0.05f),
+                 Vector3(s.headRadii.x * 0.96f, 0.035f, s.headRadii.z * 0.98f), c.accent);
     }
-    return p.Build("CatHead");
 }
 
 std::shared_ptr<Mesh> CatEar(const Kit& k, const AnimalPalette& c) {
@@ -255,17 +298,15 @@ std::shared_ptr<Mesh> CatEar(const Kit& k, const AnimalPalette& c) {
     return p.Build("CatEar");
 }
 
-std::shared_ptr<Mesh> BearHead(const Kit& k, const Shape& s, const AnimalPalette& c) {
-    Parts p;
+void BearHead(const Kit& k, const Shape& s, const AnimalPalette& c, Parts& head, Parts& p) {
     const Vector3 centre(0.0f, s.headY, s.headZ);
-    p.Add(*k.smooth, centre, s.headRadii, c.fur);
-    AddEyes(p, k, s, c, 0.4f, 0.95f);
+    head.Add(*k.smooth, centre, s.headRadii, c.fur);
+    AddEyes(p, k, s, c, kBearEyeSpread, kBearEyeSize);
     const Vector3 snout = OnSurface(centre, s.headRadii, Vector3(0.0f, -0.35f, 1.0f), 0.86f);
     p.Add(*k.ball, snout, Vector3(0.17f, 0.12f, 0.12f), c.light);
     p.Add(*k.ball, snout + Vector3(0.0f, 0.06f, 0.1f), Vector3(0.07f, 0.045f, 0.04f), c.nose);
     p.Add(*k.cube, snout + Vector3(0.0f, -0.03f, 0.12f), Vector3(0.012f, 0.06f, 0.01f), c.nose);
     AddBlush(p, k, s, c.inner * Colors::FromHex(0xFFD8D0));
-    return p.Build("BearHead");
 }
 
 std::shared_ptr<Mesh> BearEar(const Kit& k, const AnimalPalette& c) {
@@ -361,24 +402,27 @@ std::shared_ptr<MeshSet> BuildMeshes(Animal animal) {
     m[Poser::kBody] = Body(k, s, c, animal);
     m[Poser::kArmL] = m[Poser::kArmR] = Arm(k, s, c, animal);
     m[Poser::kLegL] = m[Poser::kLegR] = Leg(k, s, c, animal);
+    Parts head, face;
     switch (animal) {
         case Animal::Cat:
-            m[Poser::kHead] = CatHead(k, s, c);
+            CatHead(k, s, c, head, face);
             m[Poser::kEarL] = m[Poser::kEarR] = CatEar(k, c);
             m[Poser::kTail] = CatTail(k, c);
             break;
         case Animal::Bear:
-            m[Poser::kHead] = BearHead(k, s, c);
+            BearHead(k, s, c, head, face);
             m[Poser::kEarL] = m[Poser::kEarR] = BearEar(k, c);
             m[Poser::kTail] = Puff(k, 0.09f, c.fur, "BearTail");
             break;
         case Animal::Bunny:
         default:
-            m[Poser::kHead] = BunnyHead(k, s, c);
+            BunnyHead(k, s, c, head, face);
             m[Poser::kEarL] = m[Poser::kEarR] = BunnyEar(k, c);
             m[Poser::kTail] = Puff(k, 0.12f, c.light, "BunnyTail");
             break;
     }
+    m[Poser::kHead] = head.Build("Head");
+    set->face = face.Build("Face");
     return set;
 }
 
@@ -408,6 +452,20 @@ std::shared_ptr<Material> SharedMaterial() {
 
 }  // namespace
 
+Animals::Fitting Animals::FittingOf(Animal animal) {
+    const Shape s = ShapeOf(animal);
+    Fitting f;
+    f.headCentre = Vector3(0.0f, s.headY, s.headZ);
+    f.headRadii = s.headRadii;
+    f.eye = EyeOf(s, EyeSpread(animal));
+    f.eyeSize = EyeSize(animal);
+    f.ear = s.ear;
+    f.bodyCentre = Vector3(0.0f, s.bodyY, 0.0f);
+    f.bodyRadii = s.bodyRadii;
+    f.neck = Vector3(0.0f, s.neckY, 0.0f);
+    return f;
+}
+
 void Animals::BuildModel(GameObject& model, Animal animal) {
     const std::shared_ptr<MeshSet> meshes = SharedMeshes(animal);
     const std::shared_ptr<Material> material = SharedMaterial();
@@ -415,6 +473,10 @@ void Animals::BuildModel(GameObject& model, Animal animal) {
         GameObject* part = GameObject::Create(std::string(Poser::kPartNames[i]), &model.transform());
         if (const std::shared_ptr<Mesh>& mesh = meshes->parts[i]) {
             part->AddComponent<MeshRenderer>(std::shared_ptr<Mesh>(meshes, mesh.get()), material);
+        }
+        if (i == Poser::kHead) {
+            GameObject* face = GameObject::Create(std::string(kFaceName), &part->transform());
+            face->AddComponent<MeshRenderer>(std::shared_ptr<Mesh>(meshes, meshes->face.get()), material);
         }
     }
     model.AddComponent<AnimalPoser>(animal, RigOf(ShapeOf(animal)), AnimalPoses::Of(animal));

@@ -1,0 +1,30 @@
+// OutfitDresser: what the dressing room's Swapper and the run's PlayerState share: showing one item of
+// a clothing slot on a model and reading the saved outfit under an animal's key prefix.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+namespace lanehop {
+
+class Material;
+class MeshRenderer;
+
+class OutfitDresser {
+public:
+    static constexpr int kSlots = 5;
+
+    // Activates object index of the set and deactivates the others that are active; an index outside
+    // the set leaves every object of it inactive.
+    static void ShowObject(const std::vector<Handle<GameObject>>& set, int index);
+    // Puts material index on the renderer; an index outside the list (or no renderer) changes nothing.
+    static void ShowMaterial(MeshRenderer* renderer, const std::vector<std::shared_ptr<Material>>& materials,
+                             int index);
+    // The saved worn item of slot 0..4 under prefix (0 when never confirmed).
+    static int Worn(std::string_view prefix, int slot);
+};
+
+}  // namespace lanehop
