@@ -188,12 +188,12 @@ HatSeat SeatOf(Animal animal, const Animals::Fitting& f) {
     const float size = f.headRadii.x / 0.35f;
     switch (animal) {
         case Animal::Cat:
-            return {Vector3(0.0f, -0.04f, 0.05f), 10.0f, 0.95f * size};
+            return {Vector3(0.0f, -0.03f, 0.05f), 10.0f, 1.2f * size};
         case Animal::Bear:
-            return {Vector3(0.0f, -0.05f, 0.03f), 6.0f, 0.95f * size};
+            return {Vector3(0.0f, -0.04f, 0.03f), 6.0f, 1.2f * size};
         case Animal::Bunny:
         default:
-            return {Vector3(0.0f, -0.05f, 0.12f), 20.0f, 0.82f * size};
+            return {Vector3(0.0f, -0.04f, 0.12f), 20.0f, 1.05f * size};
     }
 }
 
@@ -343,11 +343,11 @@ std::shared_ptr<Mesh> Scarf(const Animals::Fitting& f) {
     Ring(k, c, 0.07f, 0.02f, red);
     Ring(k, {c.centre + Vector3(0.0f, 0.0f, 0.0f), c.radii}, 0.045f, 0.08f, stripe);
     // Two ends hang down the back and flutter out behind the runner.
-    const Vector3 back = c.centre + Vector3(0.0f, -0.02f, -c.radii.z - 0.05f);
+    const Vector3 back = c.centre + Vector3(0.0f, 0.0f, -c.radii.z - 0.06f);
     for (int i = 0; i < 2; ++i) {
         const float side = i == 0 ? 0.06f : -0.05f;
         const Vector3 top = back + Vector3(side, 0.0f, 0.0f);
-        const Vector3 euler(-22.0f - 10.0f * i, 0.0f, side * 60.0f);
+        const Vector3 euler(55.0f - 12.0f * i, 0.0f, side * 120.0f);
         const Quaternion turn = Quat::Euler(euler);
         k.Box(Vector3(0.1f, 0.26f, 0.035f), top + turn * Vector3(0.0f, -0.13f, 0.0f), red, euler);
         k.Box(Vector3(0.102f, 0.035f, 0.037f), top + turn * Vector3(0.0f, -0.17f, 0.0f), stripe, euler);
