@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "content/look/Animals.h"
+#include "content/look/Outfits.h"
 #include "hud/RunEndFixture.h"
+#include "menus/Swapper.h"
 #include "runner/ProgressBar.h"
 
 namespace lanehop::test {
@@ -281,6 +284,34 @@ fs::path MakeTempDir() {
                        ("lanehop-store-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
         std::error_code ec;
         if (fs::create_directory(dir, ec)) return dir;
+    }
+}
+
+// The multiplier upgrades double the run's base multiplier, and a clothing purchase raises that base
+// by one: four upgrades take it from 1 to 16, or from 2 to 32 after a hat was bought first.
+TEST_F(StoreMenuTest, MultiplierUpgradesDoubleWhatAClothingPurchaseRaised) {
+    for (bool clothingFirst : {false, true}) {
+        SCOPED_TRACE(clothingFirst ? "after a hat" : "new profile");
+        PrefsStore::DeleteAll();
+        PrefsStore::SetInt(PrefsKeys::Tutorials, 2);
+        if (clothingFirst) {
+            GameObject* model = GameObject::Create("DressingModel");
+            Animals::BuildModel(*model, Animal::Bunny);
+            Swapper& wardrobe = model->AddComponent<Swapper>();
+            Outfits::Fit(*model, Animal::Bunny, wardrobe);
+            wardrobe.Init(0);
+            wardrobe.ChangeNext();
+            SetCoins(wardrobe.CoinOne.at(1));
+            wardrobe.ClickBuy(0);
+            ASSERT_EQ(Coins(), 0);
+            ASSERT_EQ(Int(PrefsKeys::MultiplierCountIngame), 2);
+            GameObject::Destroy(model);
+        }
+        OpenStore();
+        SetCoins(2000 + 3000 + 4000 + 5000);
+        for (int k = 0; k < 4; ++k) Click("BuyMultiplier");
+        EXPECT_EQ(Coins(), 0);
+        EXPECT_EQ(Int(PrefsKeys::MultiplierCountIngame), clothingFirst ? 32 : 16);
     }
 }
 
