@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ChapterMapContent.h"
+#include "content/DressUpContent.h"
 #include "content/GameSceneContent.h"
 #include "content/TrackContent.h"
 #include "content/ui/LoadingContent.h"
@@ -22,7 +23,8 @@ static_assert(LoadingRotation::kSceneIndex == SplashContent::kBuildIndex);
 }  // namespace
 
 // Build indices 0, 1 and 2 are the splash, the loading screen and the game scene: the start-up
-// screens address them by index. The chapter map, addressed by name, comes after them.
+// screens address them by index. The chapter map and the dressing room, addressed by name, come
+// after them.
 void Content::RegisterAll() {
     if (g_registered) return;
     g_registered = true;
@@ -33,6 +35,7 @@ void Content::RegisterAll() {
                            GameSceneContent::Build);
     SceneManager::Register(ChapterMapContent::kSceneName, ChapterMapContent::kBuildIndex,
                            ChapterMapContent::Build);
+    SceneManager::Register(DressUpContent::kSceneName, DressUpContent::kBuildIndex, DressUpContent::Build);
 }
 
 }  // namespace lanehop

@@ -1,6 +1,8 @@
 // Every scene of the game runs headless on the null renderer: it draws, and culls what it should.
 #include "content/ChapterMapContent.h"
+#include "content/DressUpContent.h"
 #include "content/TrackContent.h"
+#include "menus/SelectPlayer.h"
 #include "menus/SelectScene.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderSystem.h"
@@ -77,6 +79,23 @@ TEST_F(AllScenesTest, TheChapterMapDrawsWithinTheBudgetOfARun) {
         map.NextScene();
         for (int i = 0; i < 60 && map.moving; ++i) Frames(1);
         EXPECT_EQ(map.currentChapter, chapter);
+    }
+    const RenderStats& stats = render->stats();
+    EXPECT_GT(stats.drawCalls, 0);
+    EXPECT_LE(stats.drawCallsMax, 150);
+}
+
+// The dressing room, with each animal chosen in turn, stays within the same budget.
+TEST_F(AllScenesTest, TheDressingRoomDrawsWithinTheBudgetOfARun) {
+    PrefsStore::SetInt(PrefsKeys::PlayerCatState, 1);
+    PrefsStore::SetInt(PrefsKeys::PlayerBearState, 1);
+    SceneManager::LoadImmediately(DressUpContent::kSceneName);
+    Frames(2);
+    ASSERT_NE(SelectPlayer::main, nullptr);
+    for (int animal = 0; animal < 3; ++animal) {
+        SelectPlayer::main->SetPlayer(animal);
+        Frames(30);
+        EXPECT_EQ(SelectPlayer::main->CurrentPlayer, animal);
     }
     const RenderStats& stats = render->stats();
     EXPECT_GT(stats.drawCalls, 0);

@@ -518,7 +518,7 @@ bool Overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// Every control of the main menu in the window, none over another, the dressing room still disabled.
+// Every control of the main menu in the window, none over another, every tile open.
 TEST_P(MainMenuLayoutTest, EveryButtonIsInTheWindowAndNoneCoversAnother) {
     const WindowCase& c = GetParam();
     UseWidgetKit();
@@ -544,10 +544,9 @@ TEST_P(MainMenuLayoutTest, EveryButtonIsInTheWindowAndNoneCoversAnother) {
             EXPECT_FALSE(Overlap(rects[i], rects[j])) << names[i] << " over " << names[j];
         }
     }
-    for (const char* open : {"Store", "Mission", "Map"}) {
+    for (const char* open : {"Store", "Mission", "DressUp", "Map"}) {
         EXPECT_TRUE(Button(open).interactable) << open;
     }
-    EXPECT_FALSE(Button("DressUp").interactable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainMenuLayoutTest,

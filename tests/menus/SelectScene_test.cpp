@@ -337,7 +337,8 @@ TEST_F(SelectSceneTest, TouchingTheGiftOpensTheVideoOfferAndTheAnimalTheDressing
     const Vector3 body = map.m_Camera->WorldToScreenPoint(animal->transform().position() + Vector3(0, 1, 0));
     Press(body.x, body.y);
     Release(body.x, body.y);
-    EXPECT_NE(Debug::LastLine().find("DressUp"), std::string::npos) << Debug::LastLine();
+    Frames(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "DressUp");
 }
 
 }  // namespace

@@ -131,8 +131,15 @@ void OpenMapThroughHandler(UIButton& tile, MainMenuScreens& menu) {
     };
 }
 
-// The dressing room is shown so the menu reads complete; later work opens it. The map's trip goes
-// through the older main-menu handler, which asks for an ad on some trips.
+void OpenDressingRoom(UIButton& tile, MainMenuScreens& menu) {
+    const Handle<MainMenuScreens> handle(&menu);
+    tile.onClick = [handle](std::string_view) {
+        Click();
+        if (handle) handle->DressUp();
+    };
+}
+
+// The map's trip goes through the older main-menu handler, which asks for an ad on some trips.
 void BuildProgression(GameObject& panel, MainMenuScreens& menu) {
     struct Tile {
         const char* name;
@@ -143,7 +150,7 @@ void BuildProgression(GameObject& panel, MainMenuScreens& menu) {
     const Tile tiles[] = {
         {"Mission", MainMenuIcons::kMissions, "Missions", true},
         {"Store", MainMenuIcons::kStore, "Store", true},
-        {"DressUp", MainMenuIcons::kDressingRoom, "Dressing room", false},
+        {"DressUp", MainMenuIcons::kDressingRoom, "Dressing room", true},
         {"Map", MainMenuIcons::kMap, "Map", true},
     };
     for (int i = 0; i < 4; ++i) {
@@ -161,6 +168,7 @@ void BuildProgression(GameObject& panel, MainMenuScreens& menu) {
         label.wrap = true;
         if (!t.open) W::Icon(rect.gameObject(), MenuIcons::kLock, Anchor::TopRight, {14, 14}, 60);
         if (std::string_view(t.name) == "Map") OpenMapThroughHandler(button, menu);
+        if (std::string_view(t.name) == "DressUp") OpenDressingRoom(button, menu);
     }
 }
 

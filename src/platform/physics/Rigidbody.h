@@ -9,7 +9,8 @@ namespace lanehop {
 class Rigidbody final : public Component {
 public:
     bool isKinematic = true;
-    bool useGravity = false;  // kept for scene data; nothing falls by itself
+    bool useGravity = false;      // kept for scene data; nothing falls by itself
+    bool freezeRotation = false;  // kept for scene data; nothing turns a body by itself
 
     void Awake() override;
     void OnDestroy() override;
