@@ -33,7 +33,8 @@ namespace lanehop {
 namespace {
 using Colors::FromHex;
 
-const Vector3 kTarget{0.0f, 1.25f, 0.0f};  // about the animals' chests
+const Vector3 kTarget{0.0f, 1.9f,
+                      0.0f};  // high on the animals: they stand under the cards, clear of the slots
 constexpr float kHedgeRadius = 7.5f;
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 const char* const kAnimalNames[] = {"Bunny", "Cat", "Bear"};

@@ -13,7 +13,7 @@ public:
     static constexpr int kBuildIndex = -1;
 
     static constexpr float kStandTop = 0.32f;  // the animals stand on the stand's top at this height
-    static constexpr float kCameraDistance = 8.0f;
+    static constexpr float kCameraDistance = 10.0f;
     static constexpr float kCameraPitch = 9.0f;
     static constexpr float kCameraYaw = 180.0f;  // in front of the animals, which face +z
 

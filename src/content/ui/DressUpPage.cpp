@@ -5,7 +5,6 @@
 
 #include "content/look/Outfits.h"
 #include "content/ui/HudIcons.h"
-#include "content/ui/MainMenuIcons.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuWidgets.h"
 #include "core/TotalCoins.h"
@@ -34,10 +33,13 @@ constexpr float kCardsTop = 300.0f;  // from the top: under the title
 constexpr Vector2 kSlot{190.0f, 190.0f};
 constexpr float kSlotStep = 205.0f;
 constexpr float kSlotsBottom = 50.0f;
-constexpr Vector2 kSheet{1000.0f, 420.0f};
-constexpr float kSheetBottom = kSlotsBottom + 230.0f;  // over the slots, which stay pressable
+constexpr Vector2 kSheet{1000.0f, 250.0f};
+constexpr float kSheetBottom = kSlotsBottom + 235.0f;  // over the slots, which stay pressable
+constexpr float kArrowsUp = -60.0f;                    // from the middle: beside the animal's body
 const Color kGoldRing = Colors::FromHex(0xFFC83D);
 const Color kOrange = Colors::FromHex(0xE65100);
+constexpr const char* kGiftCaption = "+50";
+static_assert(SelectPlayer::kVideoCoins == 50, "the gift shows what a video pays");
 
 struct AnimalCard {
     const char* caption;
@@ -164,7 +166,6 @@ std::string SlotCaption(int slot) {
 void BuildSlots(GameObject& panel, SelectPlayer& select) {
     UIRect& row =
         W::Node(panel, DressUpPage::kSlots, Anchor::Bottom, {0, kSlotsBottom}, {kSlotStep * 5, kSlot.y});
-    W::Icon(panel, MainMenuIcons::kDressingRoom, Anchor::Bottom, {0, kSlotsBottom + kSlot.y - 10}, 80);
     const Handle<SelectPlayer> handle(&select);
     for (int i = 0; i < Swapper::kSlots; ++i) {
         const std::string n = std::to_string(i);
@@ -183,35 +184,36 @@ void BuildSlots(GameObject& panel, SelectPlayer& select) {
 // Up only while a rewarded video is ready; it opens the video offer.
 GameObject& BuildVideoGift(GameObject& panel, SelectPlayer& select) {
     UIButton& gift = W::Pill(panel, "VideoGift", Anchor::TopRight, {-kEdge, -kEdge - 160}, {300, 120},
-                             kOrange, MenuIcons::kVideo, "+" + std::to_string(SelectPlayer::kVideoCoins), 60);
+                             kOrange, MenuIcons::kVideo, kGiftCaption, 60);
     Bind(gift, select, &SelectPlayer::ShowVideoPanel);
     gift.gameObject().SetActive(false);
     return gift.gameObject();
 }
 
-// The clothes list, over the slots: the item's name between the arrows, and wear or buy.
+// The clothes list: the arrows beside the animal, so the item they show is in plain view, and a
+// slim bar over the slots with the item's name and wear or buy.
 void BuildClothesList(GameObject& panel, SelectPlayer& select) {
-    UIRect& sheet = W::Node(panel, "ClothesSheet", Anchor::Bottom, {0, kSheetBottom}, kSheet);
-    W::Plate(sheet, W::kCard, 48).raycastTarget = true;
-    GameObject& s = sheet.gameObject();
-    UIButton& previous =
-        W::Pill(s, "ChangePrevious", Anchor::TopLeft, {30, -30}, {160, 160}, W::kBlue, nullptr, "<", 110);
-    UIButton& next =
-        W::Pill(s, "ChangeNext", Anchor::TopRight, {-30, -30}, {160, 160}, W::kBlue, nullptr, ">", 110);
+    UIButton& previous = W::Pill(panel, "ChangePrevious", Anchor::Left, {kEdge, kArrowsUp}, {150, 150},
+                                 W::kBlue, nullptr, "<", 100);
+    UIButton& next = W::Pill(panel, "ChangeNext", Anchor::Right, {-kEdge, kArrowsUp}, {150, 150}, W::kBlue,
+                             nullptr, ">", 100);
     Bind(previous, select, &SelectPlayer::ChangePrevious);
     Bind(next, select, &SelectPlayer::ChangeNext);
-    UILabel& name = Line(s, "ShowLabel", Anchor::Top, {0, -50}, {580, 120}, "", 72);
+    UIRect& sheet = W::Node(panel, "ClothesSheet", Anchor::Bottom, {0, kSheetBottom}, kSheet);
+    W::Plate(sheet, W::kCard, 40).raycastTarget = true;
+    GameObject& s = sheet.gameObject();
+    UILabel& name = Line(s, "ShowLabel", Anchor::Top, {0, -14}, {900, 90}, "", 64);
     UIButton& confirm =
-        W::Pill(s, "ClickConfirm", Anchor::Bottom, {-150, 30}, {460, 150}, W::kGreen, nullptr, "Wear", 70);
+        W::Pill(s, "ClickConfirm", Anchor::Bottom, {-150, 18}, {440, 120}, W::kGreen, nullptr, "Wear", 64);
     Bind(confirm, select, &SelectPlayer::ClickConfirm);
     UIButton& buy =
-        W::Pill(s, "ClickBuy", Anchor::Bottom, {-150, 30}, {460, 150}, kOrange, HudIcons::kCoin, "", 70);
+        W::Pill(s, "ClickBuy", Anchor::Bottom, {-150, 18}, {440, 120}, kOrange, HudIcons::kCoin, "", 64);
     Bind(buy, select, &SelectPlayer::ClickBuy);
     UILabel& price = *buy.gameObject().transform().Find("ClickBuyText")->gameObject().GetComponent<UILabel>();
     price.color = W::kGold;
     buy.gameObject().SetActive(false);
     UIButton& close =
-        W::Pill(s, "CloseClothes", Anchor::Bottom, {300, 30}, {300, 150}, W::kPlate, nullptr, "Back", 64);
+        W::Pill(s, "CloseClothes", Anchor::Bottom, {300, 18}, {300, 120}, W::kPlate, nullptr, "Back", 60);
     Bind(close, select, &SelectPlayer::CloseUnLockChapter);
     for (Swapper* outfit : {select.BunnySwapper.get(), select.CatSwapper.get(), select.BearSwapper.get()}) {
         if (!outfit) continue;
@@ -318,7 +320,6 @@ void WatchVideoReadiness(SelectPlayer& select, GameObject& gift) {
 void DressUpPage::Build(const PageTables::Built& pages, SelectPlayer& select) {
     HudIcons::Register();
     MenuIcons::Register();
-    MainMenuIcons::Register();
     GameObject& room = *pages.Panel("Panel_Main");
     BuildCoins(room, select);
     BuildTitle(room);
