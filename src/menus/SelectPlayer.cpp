@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/PrefsKeys.h"
+#include "core/Purchases.h"
 #include "core/TotalCoins.h"
 #include "menus/Swapper.h"
 #include "menus/UIAssistant.h"
@@ -130,8 +131,9 @@ void SelectPlayer::BuyPlayer() {
         return;
     }
     const bool cat = CurrentBuyPlayer == kCat;
-    PrefsStore::SetInt(cat ? K::PlayerCatState : K::PlayerBearState, 1);
-    wallet->AddCoins(-kPlayerPrice);
+    const std::string_view key = cat ? K::PlayerCatState : K::PlayerBearState;
+    PrefsStore::SetInt(key, 1);
+    Purchases::Pay(cat ? "the cat" : "the bear", kPlayerPrice, key, 1);
     SetCoinLabel();
     SetActive(cat ? LockCat : LockBear, false);
     SetPlayer(CurrentBuyPlayer);

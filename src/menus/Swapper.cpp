@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/PrefsKeys.h"
+#include "core/Purchases.h"
 #include "core/TotalCoins.h"
 #include "menus/UIAssistant.h"
 #include "platform/anim/Animator.h"
@@ -147,11 +148,10 @@ bool Swapper::Buy(int slot, int index) {
     PrefsStore::SetInt(counter, RaisedByOne(counter, K::OutfitDefault));
     PrefsStore::SetInt(K::MultiplierCountIngame,
                        RaisedByOne(K::MultiplierCountIngame, K::MultiplierCountIngameDefault));
-    if (TotalCoins* wallet = TotalCoins::Static) {
-        wallet->AddCoins(-*price);
-    } else {
-        TotalCoins::StoreChange(-*price);
-    }
+    const std::vector<std::string>& names = Names(slot);
+    const std::string what =
+        SavePath + " " + (index < static_cast<int>(names.size()) ? names[index] : "item");
+    Purchases::Pay(what, *price, K::OutfitOwned(SavePath, slot, index), 1);
     return true;
 }
 
