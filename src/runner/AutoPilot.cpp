@@ -209,6 +209,14 @@ bool Settled(const UIButton& b) {
     const UIRect* r = b.rect();
     return r && r->laidOut() && r->takesInput() && r->groupAlpha() >= 0.99f;
 }
+
+// "Name", or "Group/Name" for a button whose parent is named Group (rows of numbered buttons).
+bool NamedAs(const GameObject& go, std::string_view name) {
+    const std::size_t slash = name.find('/');
+    if (slash == std::string_view::npos) return go.name == name;
+    const Transform* parent = go.transform().parent();
+    return go.name == name.substr(slash + 1) && parent && parent->gameObject().name == name.substr(0, slash);
+}
 }  // namespace
 
 UIButton* AutoPilot::ButtonOnPage(std::string_view page, std::string_view button) {
@@ -222,7 +230,7 @@ UIButton* AutoPilot::ButtonOnPage(std::string_view page, std::string_view button
         buttons.clear();
         panel->gameObject().GetComponentsInChildren<UIButton>(buttons);
         for (UIButton* b : buttons) {
-            if (b->gameObject().name == button && b->interactable && Settled(*b)) return b;
+            if (NamedAs(b->gameObject(), button) && b->interactable && Settled(*b)) return b;
         }
     }
     return nullptr;

@@ -36,7 +36,7 @@ public:
     int homeEvery = 3;            // every this many run ends it goes Home, then plays; 0: never
     int continuesPerRun = 2;      // it gives up once a run has had this many continues; < 0: never
     bool shop = true;             // between runs it spends coins and looks at its missions
-    int errandsPerVisit = 2;      // at most this many errands before it plays again
+    int errandsPerVisit = 3;      // at most this many errands before it plays again
 
     // Human limits, in real seconds: it acts on what it saw reactionDelay ago (give or take
     // reactionJitter, drawn anew after every press), and misjudges jumps and rolls by up to timingError.

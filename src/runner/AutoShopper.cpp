@@ -1,9 +1,13 @@
 #include "runner/AutoShopper.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/PrefsKeys.h"
 #include "menus/MainMenuScreens.h"
+#include "menus/SelectPlayer.h"
+#include "menus/Swapper.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/store/PrefsStore.h"
@@ -16,7 +20,10 @@ namespace {
 constexpr const char* kGameScene = "GameScene";
 constexpr const char* kMapScene = "SelectScene";
 constexpr const char* kMenuPage = "MainPanel";
-constexpr float kCameraMove = 1.0f;  // the map's camera travelling to the next chapter
+constexpr const char* kRoomScene = "DressUp";
+constexpr const char* kRoomPage = "Panel_Main";
+constexpr int kCheapestClothes = 100;  // below this nothing in the dressing room is worth the trip
+constexpr float kCameraMove = 1.0f;    // the map's camera travelling to the next chapter
 
 struct Upgrade {
     std::string_view levelKey, costKey;
@@ -68,10 +75,8 @@ bool AutoShopper::PlanWish(Wish wish, int spendable) {
             return PlanUpgrade(spendable);
         case Wish::Chapter:
             return PlanChapter(spendable);
-        case Wish::Animal:
-            return PlanAnimal(spendable);
-        case Wish::Clothes:
-            return PlanClothes(spendable);
+        case Wish::DressingRoom:
+            return PlanDressingRoom(spendable);
         case Wish::Count:
             break;
     }
@@ -110,12 +115,71 @@ bool AutoShopper::PlanChapter(int spendable) {
     return false;
 }
 
-bool AutoShopper::PlanAnimal(int) {
+// An animal still to buy, or now and then a look at the clothes: what is affordable there is seen
+// only in the room itself, as a player sees it.
+bool AutoShopper::PlanDressingRoom(int spendable) {
+    const bool animalToBuy =
+        (PrefsStore::GetInt(K::PlayerCatState, 0) == 0 || PrefsStore::GetInt(K::PlayerBearState, 0) == 0) &&
+        spendable >= SelectPlayer::kPlayerPrice;
+    const bool browse = spendable >= kCheapestClothes && ++roomVisits_ % 2 == 1;
+    if (!animalToBuy && !browse) return false;
+    steps_ = {{kMenuPage, "DressUp", ""}, {"", "", kRoomScene}};
+    steps_.push_back(Action{.decide = true});
+    return true;
+}
+
+// In the room: the animal on offer first, else the cheapest piece of clothing not owned yet of the
+// animal on the stand; then back to the menu.
+void AutoShopper::DecideInDressingRoom() {
+    const int spendable = Balance() - reserve;
+    std::deque<Action> next;
+    steps_.swap(next);
+    if (!BuyAnimal(spendable)) BuyClothes(spendable);
+    steps_.push_back({kRoomPage, "BackButton", ""});
+    steps_.push_back({"", "", kGameScene});
+    for (Action& a : next) steps_.push_back(std::move(a));
+}
+
+bool AutoShopper::BuyAnimal(int spendable) {
+    if (spendable < SelectPlayer::kPlayerPrice) return false;
+    for (int animal : {1, 2}) {
+        if (PrefsStore::GetInt(animal == 1 ? K::PlayerCatState : K::PlayerBearState, 0) != 0) continue;
+        steps_.push_back({kRoomPage, "Animals/" + std::to_string(animal), ""});
+        steps_.push_back({"Panel_BuyPlayer", "BuyPlayer", ""});
+        return true;
+    }
     return false;
 }
 
-bool AutoShopper::PlanClothes(int) {
-    return false;
+bool AutoShopper::BuyClothes(int spendable) {
+    const SelectPlayer* room = SelectPlayer::main;
+    const Swapper* outfit = room ? room->SwapperOf(room->CurrentPlayer) : nullptr;
+    if (!outfit) return false;
+    const std::vector<int>* prices[Swapper::kSlots] = {&outfit->CoinOne, &outfit->CoinTwo, &outfit->CoinThree,
+                                                       &outfit->CoinFour, &outfit->CoinFive};
+    int bestSlot = -1, bestItem = 0, bestPrice = 0;
+    for (int slot = 0; slot < Swapper::kSlots; ++slot) {
+        const std::vector<int>& list = *prices[slot];
+        for (int item = 1; item < static_cast<int>(list.size()); ++item) {
+            const int price = list[static_cast<std::size_t>(item)];
+            if (price <= 0 || price > spendable) continue;
+            if (PrefsStore::GetInt(K::OutfitOwned(outfit->SavePath, slot, item), 0) != 0) continue;
+            if (bestSlot < 0 || price < bestPrice) {
+                bestSlot = slot;
+                bestItem = item;
+                bestPrice = price;
+            }
+        }
+    }
+    if (bestSlot < 0) return false;
+    const int count = outfit->ItemCount(bestSlot);
+    const int worn = PrefsStore::GetInt(K::OutfitWorn(outfit->SavePath, bestSlot), 0);
+    steps_.push_back({kRoomPage, "Slots/" + std::to_string(bestSlot), ""});
+    const int nexts = count > 0 ? ((bestItem - worn) % count + count) % count : 0;
+    for (int i = 0; i < nexts; ++i) steps_.push_back({"Panel_ClothesList", "ChangeNext", ""});
+    steps_.push_back({"Panel_ClothesList", "ClickBuy", ""});
+    steps_.push_back({"Panel_ClothesList", "CloseClothes", ""});
+    return true;
 }
 
 void AutoShopper::PlanMissions() {
@@ -141,6 +205,12 @@ void AutoShopper::Abandon() {
 bool AutoShopper::Step(const Press& press, float now) {
     if (steps_.empty()) return false;
     if (now < nextAt_) return true;
+    if (steps_.front().decide) {
+        steps_.pop_front();
+        DecideInDressingRoom();
+        stepSince_ = now;
+        return true;
+    }
     const Action& step = steps_.front();
     bool done = false;
     if (step.page.empty()) {

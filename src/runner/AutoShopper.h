@@ -38,16 +38,19 @@ private:
     struct Action {
         std::string page;  // empty: wait for the scene
         std::string button;
-        std::string scene;   // for a wait: the scene to be active
-        float after = 0.0f;  // real seconds to wait after the press, for what it set moving
+        std::string scene;    // for a wait: the scene to be active
+        float after = 0.0f;   // real seconds to wait after the press, for what it set moving
+        bool decide = false;  // look at the dressing room and plan the presses that follow
     };
-    enum class Wish { Upgrade, Chapter, Animal, Clothes, Count };
+    enum class Wish { Upgrade, Chapter, DressingRoom, Count };
 
     bool PlanWish(Wish wish, int spendable);
     bool PlanUpgrade(int spendable);
     bool PlanChapter(int spendable);
-    bool PlanAnimal(int spendable);
-    bool PlanClothes(int spendable);
+    bool PlanDressingRoom(int spendable);
+    void DecideInDressingRoom();
+    bool BuyAnimal(int spendable);
+    bool BuyClothes(int spendable);
     void PlanMissions();
     void Begin(float now);
     void Abandon();
@@ -56,6 +59,7 @@ private:
     float stepSince_ = 0.0f;
     float nextAt_ = 0.0f;
     int visits_ = 0;
+    int roomVisits_ = 0;
     bool missionsLooked_ = false;  // this visit
     int nextWish_ = 0;
     int errands_ = 0;
