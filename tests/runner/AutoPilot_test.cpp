@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/Purchases.h"
 #include "core/TotalCoins.h"
 #include "hud/Vex_IngameUiControl.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/sdk/DemoAdOverlay.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
 #include "runner/AutoPilot.h"
+#include "runner/AutoShopper.h"
 #include "support/GameSceneFixture.h"
 
 namespace lanehop::test {
@@ -409,6 +412,72 @@ TEST_F(AutoPilotButtonsTest, GoesHomeNowAndThenAndPlaysOnFromTheMenu) {
     EXPECT_EQ(GameController::Static->currentGameState, GameState::Ready)
         << "the press goes through on release";
     EXPECT_EQ(GameData::restartGameNum, 0);
+}
+
+// Between runs it spends what it can spare through the menus' buttons, and then plays. The wallet
+// holds an upgrade's price and a little more: one trip to the store, nothing else worth a trip.
+TEST_F(AutoPilotButtonsTest, BuysAnUpgradeThroughTheStoreAndThenPlays) {
+    SceneManager::LoadImmediately(GameSceneContent::kSceneName);
+    Frames(1);
+    PrefsStore::SetInt(PrefsKeys::TotalCoins, 1100);
+    TotalCoins::Static->UpdateCoins();
+    Purchases::Reset();
+    pilot = &GameObject::Create("AutoPilot")->AddComponent<AutoPilot>();
+    pilot->startDelay = 0.2f;
+    pilot->shopper().missionsEvery = 0;
+    ASSERT_TRUE(UntilPressed("PlayButton", 30 * 10));
+    EXPECT_EQ(PrefsStore::GetInt(PrefsKeys::MagnetPower, 0), 1);
+    EXPECT_EQ(PrefsStore::GetInt(PrefsKeys::TotalCoins, 0), 100);
+    ASSERT_EQ(Purchases::All().size(), 1u);
+    const Purchases::Entry& bought = Purchases::All().front();
+    EXPECT_EQ(bought.what, "magnet level 1");
+    EXPECT_EQ(bought.price, 1000);
+    EXPECT_EQ(bought.balanceBefore, 1100);
+    EXPECT_EQ(bought.balanceAfter, 100);
+    EXPECT_EQ(pilot->shopper().errands(), 1);
+    EXPECT_EQ(pilot->shopper().abandoned(), 0);
+}
+
+// The dressing room is another scene: it goes there, buys the cat with the room's buttons and comes
+// back to the game's menu to play.
+TEST_F(AutoPilotButtonsTest, BuysTheCatInTheDressingRoomAndComesBackToPlay) {
+    SceneManager::LoadImmediately(GameSceneContent::kSceneName);
+    Frames(1);
+    PrefsStore::SetInt(PrefsKeys::TotalCoins, 650);
+    TotalCoins::Static->UpdateCoins();
+    pilot = &GameObject::Create("AutoPilot")->AddComponent<AutoPilot>();
+    DontDestroyOnLoad(pilot->gameObject());
+    pilot->startDelay = 0.2f;
+    pilot->shopper().missionsEvery = 0;
+    ASSERT_TRUE(UntilPressed("PlayButton", 30 * 30));
+    EXPECT_EQ(PrefsStore::GetInt(PrefsKeys::PlayerCatState, 0), 1);
+    EXPECT_EQ(PrefsStore::GetInt(PrefsKeys::CurrentPlayer, 0), 1) << "the bought animal is the one chosen";
+    EXPECT_EQ(PrefsStore::GetInt(PrefsKeys::TotalCoins, 0), 150);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, GameSceneContent::kSceneName);
+    EXPECT_EQ(pilot->shopper().abandoned(), 0);
+}
+
+// A button that never comes ends the errand after its time-out; nothing is bought.
+TEST(AutoShopperTest, AnErrandWhoseButtonNeverComesIsGivenUp) {
+    PrefsStore::ResetForTests();
+    PrefsStore::SetInt(PrefsKeys::TotalCoins, 5000);
+    AutoShopper shopper;
+    shopper.missionsEvery = 0;
+    ASSERT_TRUE(shopper.Plan(0.0f));
+    int presses = 0;
+    const auto never = [&](std::string_view, std::string_view) {
+        ++presses;
+        return false;
+    };
+    float now = 0.0f;
+    for (; now < 30.0f && shopper.busy(); now += 0.1f) shopper.Step(never, now);
+    EXPECT_FALSE(shopper.busy());
+    EXPECT_GT(now, shopper.stepTimeout);
+    EXPECT_LT(now, shopper.stepTimeout + 2.0f);
+    EXPECT_EQ(shopper.abandoned(), 1);
+    EXPECT_GT(presses, 0);
+    EXPECT_EQ(PrefsStore::GetInt(PrefsKeys::TotalCoins, 0), 5000);
+    PrefsStore::ResetForTests();
 }
 
 // The chapter's own track as a run plays it, until the first crash; returns the game seconds it lasted.
