@@ -90,8 +90,8 @@ void AutoPilot::ForgetRun() {
     tutorialOver_ = false;  // the next run is a new scene, maybe with the tutorial again
 }
 
-// Once a run has ended it presses the end screen's "PlayAgain", and every homeEvery-th time its
-// "Home" instead. True while the end is on screen.
+// Once a run has ended it presses the end screen's "PlayAgain", and "Home" instead every homeEvery-th
+// time or when it has coins to spend. True while the end is on screen.
 bool AutoPilot::PlayAgainWhenOver() {
     const Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
     if (!hud || !hud->isShowGameEndMenu) {
@@ -103,7 +103,7 @@ bool AutoPilot::PlayAgainWhenOver() {
         ForgetRun();
     }
     if (Now() - endSeenAt_ < playAgainDelay) return true;
-    const bool home = homeEvery > 0 && (runEnds_ + 1) % homeEvery == 0;
+    const bool home = (homeEvery > 0 && (runEnds_ + 1) % homeEvery == 0) || (shop && shopper_.Wants());
     if (PressButton("GameEndMenu", home ? "Home" : "PlayAgain")) {
         ++runEnds_;
         endSeenAt_ = Now();

@@ -23,6 +23,7 @@ constexpr const char* kMenuPage = "MainPanel";
 constexpr const char* kRoomScene = "DressUp";
 constexpr const char* kRoomPage = "Panel_Main";
 constexpr int kCheapestClothes = 100;  // below this nothing in the dressing room is worth the trip
+constexpr int kClothesBudget = 1000;   // savings that send the player shopping for clothes
 constexpr float kCameraMove = 1.0f;    // the map's camera travelling to the next chapter
 
 struct Upgrade {
@@ -41,6 +42,23 @@ int Balance() {
     return PrefsStore::GetInt(K::TotalCoins, K::TotalCoinsDefault);
 }
 }  // namespace
+
+bool AutoShopper::Wants() const {
+    const int spendable = Balance() - reserve;
+    for (const Upgrade& u : kUpgrades) {
+        if (PrefsStore::GetInt(u.levelKey, K::UpgradeLevelDefault) < K::UpgradeLevelFull &&
+            PrefsStore::GetInt(u.costKey, u.firstPrice) <= spendable)
+            return true;
+    }
+    for (int chapter = 2; chapter <= K::ChapterCount; ++chapter) {
+        if (PrefsStore::GetInt(K::Chapter(chapter), K::ChapterDefault) != 0) continue;
+        if ((chapter - 1) * MainMenuScreens::kChapterPriceStep <= spendable) return true;
+        break;
+    }
+    const bool animalLeft =
+        PrefsStore::GetInt(K::PlayerCatState, 0) == 0 || PrefsStore::GetInt(K::PlayerBearState, 0) == 0;
+    return (animalLeft && spendable >= SelectPlayer::kPlayerPrice) || spendable >= kClothesBudget;
+}
 
 void AutoShopper::NewVisit() {
     ++visits_;
@@ -121,20 +139,23 @@ bool AutoShopper::PlanDressingRoom(int spendable) {
     const bool animalToBuy =
         (PrefsStore::GetInt(K::PlayerCatState, 0) == 0 || PrefsStore::GetInt(K::PlayerBearState, 0) == 0) &&
         spendable >= SelectPlayer::kPlayerPrice;
-    const bool browse = spendable >= kCheapestClothes && ++roomVisits_ % 2 == 1;
-    if (!animalToBuy && !browse) return false;
+    if (!animalToBuy && spendable < kCheapestClothes) return false;
     steps_ = {{kMenuPage, "DressUp", ""}, {"", "", kRoomScene}};
     steps_.push_back(Action{.decide = true});
     return true;
 }
 
-// In the room: the animal on offer first, else the cheapest piece of clothing not owned yet of the
-// animal on the stand; then back to the menu.
+// In the room: an animal still to buy or the cheapest piece of clothing not owned yet of the animal
+// on the stand, taking turns between the two from trip to trip; then back to the menu.
 void AutoShopper::DecideInDressingRoom() {
     const int spendable = Balance() - reserve;
     std::deque<Action> next;
     steps_.swap(next);
-    if (!BuyAnimal(spendable)) BuyClothes(spendable);
+    const bool clothesFirst = roomVisits_++ % 2 == 1;
+    if (clothesFirst ? !BuyClothes(spendable) && !BuyAnimal(spendable)
+                     : !BuyAnimal(spendable) && !BuyClothes(spendable)) {
+        Debug::Log("AutoShopper: nothing in the dressing room to afford");
+    }
     steps_.push_back({kRoomPage, "BackButton", ""});
     steps_.push_back({"", "", kGameScene});
     for (Action& a : next) steps_.push_back(std::move(a));

@@ -24,6 +24,8 @@ public:
     int reserve = 100;          // coins it keeps for continues
     int missionsEvery = 2;      // it looks at the missions every this many visits to the menu; 0: never
 
+    // Whether the wallet would buy something now: a reason to go to the menu rather than play again.
+    bool Wants() const;
     // The player is back on the main menu after a run (or a scene of its own errand).
     void NewVisit();
     // On the main menu between runs: maybe starts an errand; true when one started.
