@@ -40,6 +40,15 @@ void PanelAnim::OnDisable() {
 }
 
 // A page on its way out is still drawn but takes no more presses, focus or back key.
+void PanelAnim::Show(GameObject* object, bool visible) {
+    if (!object) return;
+    if (PanelAnim* panel = object->GetComponent<PanelAnim>()) {
+        panel->SetVisible(visible, false);
+    } else {
+        object->SetActive(visible);
+    }
+}
+
 void PanelAnim::SetVisible(bool visible, bool /*immediate*/) {
     GameObject& go = gameObject();
     if (visible && hiding_) {

@@ -31,6 +31,8 @@ public:
 
     // immediate is accepted for the callers' sake: a panel with a clip always plays it.
     void SetVisible(bool visible, bool immediate);
+    // Shows or hides an object: a panel with its clip, any other object at once.
+    static void Show(GameObject* object, bool visible);
     void Play(std::string_view clip);
     Routine PlayClipRoutine(std::string clip);
 

@@ -9,6 +9,8 @@
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/MissionsPage.h"
+#include "content/ui/PlayerSelectIcons.h"
+#include "content/ui/PlayerSelectPage.h"
 #include "content/ui/StorePage.h"
 #include "core/TotalCoins.h"
 #include "hud/BestDistance.h"
@@ -34,7 +36,7 @@ using Anchor = UIRect::Anchor;
 
 constexpr float kEdge = 40.0f;        // reference units kept free along the screen's edges
 constexpr float kRoundSide = 150.0f;  // the round buttons under the title
-constexpr float kRoundStep = 190.0f;
+constexpr float kRoundStep = 168.0f;
 constexpr Vector2 kTile{340.0f, 150.0f};  // the progression tiles down the left side
 constexpr float kTileStep = 170.0f;
 constexpr float kTilesTop = 760.0f;  // from the top: under the title row, clear of the animal
@@ -89,12 +91,13 @@ void BuildRoundRow(GameObject& panel, MainMenuScreens& menu) {
     const Round row[] = {
         {"Setting", MainMenuIcons::kSettings, "Settings"},
         {"Leaderboard", MenuIcons::kMedal, "Scores"},
+        {"Pets", PlayerSelectIcons::kPets, "Pets"},
         {"Share", MainMenuIcons::kShare, "Share"},
         {"Rate", MainMenuIcons::kRate, "Rate"},
         {"More", MainMenuIcons::kMore, "More"},
     };
-    const float first = -kRoundStep * 2.0f;
-    for (int i = 0; i < 5; ++i) {
+    const float first = -kRoundStep * 2.5f;
+    for (int i = 0; i < 6; ++i) {
         W::Round(panel, row[i].name, Anchor::Top, {first + kRoundStep * static_cast<float>(i), -480},
                  kRoundSide, row[i].icon, row[i].caption);
     }
@@ -218,6 +221,7 @@ void MenuContent::Build(const PageTables::Built& pages, MainMenuScreens& menu) {
     HudIcons::Register();
     MenuIcons::Register();
     MainMenuIcons::Register();
+    PlayerSelectIcons::Register();
     GameObject& panel = *pages.Panel("MainPanel");
     BuildCoins(panel, menu);
     BuildBest(panel);
@@ -237,6 +241,7 @@ void MenuContent::Build(const PageTables::Built& pages, MainMenuScreens& menu) {
     MenuDialogs::BuildNotEnoughCoins(*pages.Panel("unSufficentCoinsStore"), menu);
     MissionsPage::Build(*pages.Panel("Mission"), menu);
     StorePage::Build(*pages.Panel("StorePanel"), menu);
+    PlayerSelectPage::Build(pages, menu);
     GameObject& board = MenuDialogs::BuildLeaderboard(*pages.root);
     KeepMenuBehind(pages);
 
