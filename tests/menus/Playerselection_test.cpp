@@ -127,7 +127,7 @@ TEST_F(PlayerselectionTest, TheCarouselOpensOnTheFirstNinjaWithItsStartTexts) {
 }
 
 // Two swipes within 0.3 s step once; the ends hold; the camera glides to its ninja and stops there.
-TEST_F(PlayerselectionTest, SwipesStepOnceInAQuarterSecondAndStopAtTheEnds) {
+TEST_F(PlayerselectionTest, SwipesWithinAThirdOfASecondStepOnceAndTheEndsHold) {
     OpenCarousel();
     Playerselection& c = Carousel();
     Swipe(-200);
@@ -146,7 +146,6 @@ TEST_F(PlayerselectionTest, SwipesStepOnceInAQuarterSecondAndStopAtTheEnds) {
         Frames(1);
         const float now = glm::length(c.playerCamera->localPosition() - target);
         EXPECT_LE(now, last);
-        EXPECT_GE(last - now, 0.0f);
         EXPECT_LE(last - now, c.playerCamSpeed * Time::deltaTime + 1e-4f);
         last = now;
     }
