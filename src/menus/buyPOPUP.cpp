@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Purchases.h"
 #include "core/TotalCoins.h"
 #include "menus/MainMenuScreens.h"
 #include "menus/PanelAnim.h"
@@ -38,8 +39,9 @@ void buyPOPUP::OnButtonClick(std::string_view ButtonName) {
 // never keeps one without the other.
 void buyPOPUP::Yes() {
     if (TakeCoins()) {
-        PrefsStore::SetInt(Playerselection::FlagKey(Playerselection::PlayerIndex), 1);
-        TotalCoins::Static->SubtractCoins(PlayerCost);
+        const std::string flag = Playerselection::FlagKey(Playerselection::PlayerIndex);
+        PrefsStore::SetInt(flag, 1);
+        Purchases::Pay("ninja " + std::to_string(Playerselection::PlayerIndex), PlayerCost, flag, 1);
         PanelAnim::Show(SelectBtn.get(), true);
         PanelAnim::Show(BuyBtn.get(), false);
     }
