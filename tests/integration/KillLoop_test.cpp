@@ -641,8 +641,18 @@ struct WorkerResult {
     int cleanExits = 0;
     std::size_t coinContinues = 0;  // paid for, in the folder's log at the end
     std::size_t purchases = 0;
+    std::map<std::string, std::size_t> bought;  // purchases by kind
     std::vector<std::string> failures;
 };
+
+// The kind of a purchase from its line: an upgrade, a chapter, an animal or a piece of clothing.
+std::string PurchaseKind(const std::string& what) {
+    if (what.find(" level ") != std::string::npos) return "upgrades";
+    if (what.rfind("chapter ", 0) == 0) return "chapters";
+    if (what.rfind("the ", 0) == 0) return "animals";
+    if (what.rfind("ninja ", 0) == 0) return "ninjas";
+    return "clothes";
+}
 
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
@@ -701,6 +711,9 @@ WorkerResult KillOverAndOver(const fs::path& root, int worker, std::uint32_t see
     const std::string log = ReadFolder(dir).log;
     result.coinContinues = Count(log, "Continue paid: ");
     result.purchases = Count(log, "Purchase: ");
+    static const std::regex kBought(R"(Purchase: (.+) for \d+ coins, )");
+    for (std::sregex_iterator it(log.begin(), log.end(), kBought), end; it != end; ++it)
+        ++result.bought[PurchaseKind((*it)[1])];
     return result;
 }
 
@@ -717,7 +730,9 @@ TEST_F(KillLoopTest, KillingTheAutoplayAtRandomMomentsNeverDamagesTheSavedProgre
     int cleanExits = 0;
     std::size_t coinContinues = 0;
     std::size_t purchases = 0;
+    std::map<std::string, std::size_t> bought;
     for (const WorkerResult& r : results) {
+        for (const auto& [kind, n] : r.bought) bought[kind] += n;
         kills += r.kills;
         cleanExits += r.cleanExits;
         coinContinues += r.coinContinues;
@@ -731,8 +746,9 @@ TEST_F(KillLoopTest, KillingTheAutoplayAtRandomMomentsNeverDamagesTheSavedProgre
     }
     std::cout << "[ kill loop ] " << kills << " kills and " << cleanExits << " clean exits over "
               << kPlan.workers << " folders, runs of " << kPlan.gameSeconds << " s of game time, "
-              << coinContinues << " coin continues paid, " << purchases << " purchases (seed " << kSeed
-              << ")\n";
+              << coinContinues << " coin continues paid, " << purchases << " purchases (";
+    for (const auto& [kind, n] : bought) std::cout << kind << " " << n << ", ";
+    std::cout << "seed " << kSeed << ")\n";
 }
 
 }  // namespace
