@@ -8,6 +8,8 @@
 
 #include "content/ChapterMapContent.h"
 #include "content/ui/ChapterMapPage.h"
+#include "core/GameController.h"
+#include "core/GameData.h"
 #include "core/TotalCoins.h"
 #include "menus/MenuAdsFixture.h"
 #include "menus/PanelAnim.h"
@@ -284,6 +286,42 @@ TEST_F(SelectSceneTest, TheMapTileOpensTheMapAndBothWaysBackReturnToTheMenu) {
         EXPECT_TRUE(Shown("MainPanel"));
         if (trip == 0) LoadInterstitial();  // the manager's next one
     }
+}
+
+// Play on an open chapter goes behind the loading panel straight into a run in that chapter; a
+// locked chapter offers no Play.
+TEST_F(SelectSceneTest, PlayOnAnOpenChapterStartsARunThere) {
+    Unlock(2);
+    SelectScene& map = OpenMap();
+    map.NextScene();
+    Settle(map);
+    Frames(10);
+    Click(ChapterMapPage::kPlayButton);
+    Frames(3);
+    const GameObject* loading = nullptr;
+    World::ForEachObject([&](GameObject& go) {
+        if (go.name == ChapterMapPage::kLoading) loading = &go;
+    });
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->activeInHierarchy()) << "the loading panel is up";
+    for (int i = 0; i < 150 && SceneManager::GetActiveScene().name != GameSceneContent::kSceneName; ++i)
+        Frames(1);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, GameSceneContent::kSceneName);
+    const auto running = [] {
+        const GameController* gc = GameController::Static;
+        return gc && gc->currentGameState != GameState::SelectPlayer;
+    };
+    for (int i = 0; i < 60 && !running(); ++i) Frames(1);
+    EXPECT_TRUE(running()) << "no main menu in between";
+    EXPECT_EQ(GameData::CurrentScenePlayer, 1);
+
+    SelectScene& again = OpenMap();
+    again.NextScene();
+    Settle(again);
+    again.NextScene();
+    Settle(again);
+    Frames(10);
+    EXPECT_EQ(ShownButton(ChapterMapPage::kPlayButton), nullptr) << "chapter 3 is locked";
 }
 
 // R starts the map over: a new map on its first chapter, the one a step right forgotten.

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "content/ui/HudIcons.h"
+#include "content/ui/LoadingPanel.h"
 #include "content/ui/MainMenuIcons.h"
 #include "content/ui/MenuDialogs.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuWidgets.h"
+#include "core/GameData.h"
 #include "core/TotalCoins.h"
+#include "menus/MainMenu.h"
 #include "menus/MainMenuScreens.h"
 #include "menus/PanelAnim.h"
 #include "menus/SelectScene.h"
@@ -93,8 +96,25 @@ void BuildLockPanel(GameObject& panel, MainMenuScreens& menu, SelectScene& map) 
     map.LockPanel = &lock.gameObject();
 }
 
+// On an open chapter: Play goes straight into a run there, through the older main-menu handler's
+// loading panel; the run starts as a replay does, without the main menu.
+void BuildPlay(GameObject& panel, GameObject& uiRoot, SelectScene& map) {
+    auto& older = panel.AddComponent<MainMenu>();
+    older.MainMenuParent = &panel;
+    older.loadingParent = &LoadingPanel::Build(uiRoot, ChapterMapPage::kLoading);
+    UIButton& play = W::Pill(panel, ChapterMapPage::kPlayButton, Anchor::Bottom, {0, 110}, {640, 190},
+                             W::kGreen, HudIcons::kPlay, "PLAY", 100);
+    const Handle<MainMenu> handle(&older);
+    play.onClick = [handle](std::string_view) {
+        if (!handle) return;
+        GameData::PlayAgain = true;
+        handle->OnButtunClick("Play");
+    };
+    map.HideObj.emplace_back(&play.gameObject());
+}
+
 void BuildOpenNote(GameObject& panel, SelectScene& map) {
-    UIRect& note = W::Node(panel, "ChapterOpen", Anchor::Bottom, {0, 140}, {760, 130});
+    UIRect& note = W::Node(panel, "ChapterOpen", Anchor::Bottom, {0, 330}, {760, 130});
     W::Plate(note, W::kPlate, 65);
     W::Text(W::Node(note.gameObject(), "ChapterOpenText", Anchor::Center, {}, {720, 110}),
             "Your next run starts here", 56, TextAlign::Center, 4);
@@ -172,6 +192,7 @@ void ChapterMapPage::Build(const PageTables::Built& pages, MainMenuScreens& menu
     BuildBack(panel);
     BuildArrows(panel, map);
     BuildOpenNote(panel, map);
+    BuildPlay(panel, *pages.root, map);
     BuildLockPanel(panel, menu, map);
     BuildDispatcher(panel, menu, map);
     BuildVideoPanel(*pages.Panel("VideoPanel"), menu);

@@ -4,17 +4,16 @@
 
 #include "content/PlayerStage.h"
 #include "content/ui/HudIcons.h"
+#include "content/ui/LoadingPanel.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuWidgets.h"
 #include "menus/ActiveLink.h"
-#include "menus/LoadingMenu.h"
 #include "menus/MainMenuScreens.h"
 #include "menus/PanelAnim.h"
 #include "menus/Playerselection.h"
 #include "menus/UnsufficentCoinsForPlayerselection.h"
 #include "menus/UnsufficentCoinsMenu.h"
 #include "menus/buyPOPUP.h"
-#include "menus/loadingText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -32,7 +31,6 @@ constexpr float kEdge = 40.0f;
 constexpr Vector2 kArrow{150.0f, 200.0f};
 constexpr Vector2 kAction{640.0f, 200.0f};
 const Color kOrange = Colors::FromHex(0xE65100);
-const Color kLoadingBackdrop = Colors::FromHex(0x0B0E18);
 
 UILabel& Caption(GameObject& parent, const std::string& name, Anchor anchor, Vector2 offset, Vector2 size,
                  std::string_view text, float textSize) {
@@ -189,15 +187,7 @@ void BuildNotes(const PageTables::Built& pages, MainMenuScreens& menu, Playersel
 
 // Run's way back into the game: the loading words turn while the game scene loads afresh.
 void BuildLoading(const PageTables::Built& pages, Playerselection& carousel) {
-    GameObject& panel = Dialog(pages, PlayerSelectPage::kLoading, PanelClips::Style::Fade);
-    W::Plate(*panel.GetComponent<UIRect>(), kLoadingBackdrop, 0).raycastTarget = true;
-    // Left-aligned, so the word stays put while its dots come and go.
-    UIRect& text = W::Node(panel, "LoadingText", Anchor::Center, {70, 0}, {560, 160});
-    auto& words = panel.AddComponent<loadingText>();
-    words.loading = &W::Text(text, "Loading", 100, TextAlign::Left, 6);
-    words.TextArray = {"Loading", "Loading.", "Loading..", "Loading..."};
-    panel.AddComponent<LoadingMenu>();
-    carousel.loadingParent = &panel;
+    carousel.loadingParent = &LoadingPanel::Build(*pages.root, PlayerSelectPage::kLoading);
 }
 }  // namespace
 
