@@ -23,8 +23,16 @@ void FrameStats::FrameDrawn(double frameSeconds, const RenderStats& drawn) {
 void FrameStats::FrameDrawn(double frameSeconds, const RenderStats& drawn, bool running, bool menuReady) {
     if (firstFrameMs_ < 0.0) firstFrameMs_ = SinceExecMs();
     if (menuReady && menuReadyMs_ < 0.0) menuReadyMs_ = SinceExecMs();
-    if (!running) return;
     const double ms = std::max(0.0, frameSeconds * 1000.0);
+    if (runningFrames_ == 0 && !running) {
+        ++startupFrames_;
+        if (ms > startupMaxMs_) {
+            startupMaxMs_ = ms;
+            startupSlowest_ = startupFrames_;
+        }
+        if (ms > kHitchMs) ++startupHitches_;
+    }
+    if (!running) return;
     const int step = std::min(kSteps - 1, static_cast<int>(ms / kStepMs));
     ++steps_[static_cast<std::size_t>(step)];
     ++runningFrames_;
@@ -49,6 +57,10 @@ double FrameStats::PercentileMs(double share) const {
 void FrameStats::Write(nlohmann::json& report) const {
     report["first_frame_ms"] = firstFrameMs_;
     report["menu_ready_ms"] = menuReadyMs_;
+    report["startup_frames"] = startupFrames_;
+    report["startup_frame_ms_max"] = startupMaxMs_;
+    report["startup_slowest_frame"] = startupSlowest_;
+    report["startup_frames_over_50ms"] = startupHitches_;
     report["running_frames"] = runningFrames_;
     report["frame_ms_p50"] = PercentileMs(0.50);
     report["frame_ms_p99"] = PercentileMs(0.99);

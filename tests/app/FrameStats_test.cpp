@@ -34,6 +34,23 @@ TEST(FrameStatsTest, RunningFramesMakeThePercentilesAndMeansAndStartUpTimesAreTa
     EXPECT_GE(first, 100.0);
     EXPECT_GE(menu, first);
     EXPECT_LT(menu, first + 1000.0) << "taken at the second frame, not the last";
+    EXPECT_EQ(report["startup_frames"], 2) << "the frames before the run's first";
+    EXPECT_DOUBLE_EQ(report["startup_frame_ms_max"].get<double>(), 500.0);
+    EXPECT_EQ(report["startup_slowest_frame"], 1);
+    EXPECT_EQ(report["startup_frames_over_50ms"], 1);
+}
+
+// Once a run has begun, frames outside a run (pause, the end screen, the next menu) are no start-up.
+TEST(FrameStatsTest, TheStartUpEndsAtTheFirstFrameOfARun) {
+    FrameStats stats;
+    stats.FrameDrawn(0.020, Drew(1, 1), false, false);
+    stats.FrameDrawn(0.002, Drew(1, 1), true, false);
+    stats.FrameDrawn(0.300, Drew(1, 1), false, false);  // a scene reload after the run
+    nlohmann::json report;
+    stats.Write(report);
+    EXPECT_EQ(report["startup_frames"], 1);
+    EXPECT_DOUBLE_EQ(report["startup_frame_ms_max"].get<double>(), 20.0);
+    EXPECT_EQ(report["startup_frames_over_50ms"], 0);
 }
 
 TEST(FrameStatsTest, FramesSlowerThanTheHistogramStillCountAndWithoutARunAllIsZero) {
