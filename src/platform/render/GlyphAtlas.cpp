@@ -75,6 +75,10 @@ bool GlyphAtlas::Grow() {
         g.uvMin *= 0.5f;
         g.uvMax *= 0.5f;
     });
+    // The canvas holds plain pointers to the textures of the frame's quads: the old atlas lives on
+    // until two more growths, long after the frame that drew with it.
+    if (retired_.size() == 2) retired_.erase(retired_.begin());
+    retired_.push_back(std::move(texture_));
     texture_ = std::move(grown);
     texture_->MarkModified();
     Debug::Log("Glyph atlas grown to " + std::to_string(texture_->width()) + " px");

@@ -56,6 +56,8 @@ private:
 
     FontLibrary fonts_;
     std::shared_ptr<Texture> texture_;
+    // Textures replaced by a growth, kept alive: quads queued earlier in the frame still point at them.
+    std::vector<std::shared_ptr<Texture>> retired_;
     // Filled while frames run, so in tables that do not allocate per entry.
     FlatMap64<Glyph> glyphs_{4096};
     FlatMap64<float> kerning_{8192};  // by pair, size and style

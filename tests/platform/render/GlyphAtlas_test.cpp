@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace lanehop::test {
@@ -29,11 +30,14 @@ TEST(GlyphAtlasTest, GrowsKeepingItsGlyphsAndClearsOnlyAtItsLargest) {
     if (!atlas.available()) GTEST_SKIP() << "fontconfig found no sans font";
     const GlyphAtlas::Glyph first = *atlas.Find(U'W', 60, FontStyle::Regular);
     const std::uint64_t firstTexture = atlas.texture()->id();
+    // Quads queued before the growth point at the old texture: it must outlive the frame.
+    const std::weak_ptr<Texture> firstAtlas = atlas.texture();
     std::vector<char32_t> letters;
     for (char32_t c = U'A'; c <= U'Z'; ++c) letters.push_back(c);
     for (char32_t c : letters) ASSERT_NE(atlas.Find(c, 60, FontStyle::Regular), nullptr);
     EXPECT_NE(atlas.texture()->id(), firstTexture) << "26 letters of 60 px do not fit 128 x 128";
     EXPECT_LE(atlas.texture()->width(), 512);
+    EXPECT_FALSE(firstAtlas.expired()) << "the texture earlier quads drew with was freed";
 
     const GlyphAtlas::Glyph* again = atlas.Find(U'W', 60, FontStyle::Regular);
     ASSERT_NE(again, nullptr);
