@@ -11,6 +11,11 @@ std::vector<MeshRenderer*>& Registry() {
     static std::vector<MeshRenderer*> all;
     return all;
 }
+
+std::vector<MeshRenderer*>& EnabledList() {
+    static std::vector<MeshRenderer*> enabled;
+    return enabled;
+}
 }  // namespace
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> material) : mesh(std::move(m)) {
@@ -18,6 +23,7 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> ma
 }
 
 MeshRenderer::~MeshRenderer() {
+    Unlist();
     if (!registered_) return;
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
@@ -34,8 +40,42 @@ void MeshRenderer::Awake() {
     registered_ = true;
 }
 
+void MeshRenderer::OnEnable() {
+    if (enabledIndex_ >= 0) return;
+    auto& enabled = EnabledList();
+    enabledIndex_ = static_cast<int>(enabled.size());
+    enabled.push_back(this);
+}
+
+// A renderer switched off while in view leaves it at the next visibility pass, which finds it still
+// marked visible but gone from the list.
+void MeshRenderer::OnDisable() {
+    if (enabledIndex_ < 0) return;
+    Unlist();
+    if (visible_) Withdrawn().push_back(Handle<MeshRenderer>(this));
+}
+
+void MeshRenderer::Unlist() {
+    if (enabledIndex_ < 0) return;
+    auto& enabled = EnabledList();
+    const auto at = static_cast<std::size_t>(enabledIndex_);
+    enabled[at] = enabled.back();
+    enabled[at]->enabledIndex_ = enabledIndex_;
+    enabled.pop_back();
+    enabledIndex_ = -1;
+}
+
 const std::vector<MeshRenderer*>& MeshRenderer::All() {
     return Registry();
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() {
+    return EnabledList();
+}
+
+std::vector<Handle<MeshRenderer>>& MeshRenderer::Withdrawn() {
+    static std::vector<Handle<MeshRenderer>> withdrawn;
+    return withdrawn;
 }
 
 const Bounds& MeshRenderer::bounds() const {

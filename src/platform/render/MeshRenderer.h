@@ -1,11 +1,14 @@
 // MeshRenderer: draws a shared mesh with its materials (material i draws sub-mesh i) and reports
 // when it enters or leaves every camera's view (OnBecameVisible / OnBecameInvisible on its object).
+// Enabling and disabling add it to and take it from the list the render system walks each frame, so
+// pooled and switched-off renderers cost nothing there.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
@@ -34,15 +37,25 @@ public:
     const Bounds& bounds() const;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
+    // Every renderer made and not yet freed, enabled or not.
     static const std::vector<MeshRenderer*>& All();
+    // The renderers enabled on active objects, in no set order.
+    static const std::vector<MeshRenderer*>& Enabled();
 
 private:
     friend class RenderSystem;
 
+    void Unlist();
+    // Renderers disabled while visible, for the render system to report invisible.
+    static std::vector<Handle<MeshRenderer>>& Withdrawn();
+
     bool visible_ = false;
     bool inViewNow_ = false;
     bool registered_ = false;
+    int enabledIndex_ = -1;  // place in Enabled(), or -1
     mutable Bounds worldBounds_;
     mutable std::uint32_t boundsTransformVersion_ = 0;
     mutable std::uint64_t boundsMeshKey_ = 0;

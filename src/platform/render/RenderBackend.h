@@ -48,7 +48,8 @@ public:
 
     void BeginFrame(int width, int height);
     void BeginCamera(const CameraState& camera, const SceneLighting& lighting);
-    // The gradient sky of a sky material, filling the screen behind the scene.
+    // The gradient sky of a sky material at the far plane: drawn after the opaque scene, it fills only
+    // the pixels nothing covered.
     void DrawSky(const Material& sky);
     void DrawInstanced(const Mesh& mesh, int subMesh, const Material& material,
                        std::span<const InstanceData> items);

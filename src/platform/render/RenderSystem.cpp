@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -46,10 +47,21 @@ SceneLighting CurrentLighting() {
 }
 }  // namespace
 
-std::uint64_t RenderSystem::DrawItem::Key(std::uint64_t pass, std::uint64_t material, std::uint64_t mesh) {
-    constexpr std::uint64_t kMaterialBits = 22, kMeshBits = 40;
-    return (pass << (kMaterialBits + kMeshBits)) | ((material & ((1ull << kMaterialBits) - 1)) << kMeshBits) |
-           (mesh & ((1ull << kMeshBits) - 1));
+std::uint64_t RenderSystem::DrawItem::Key(std::uint64_t material, std::uint64_t mesh) {
+    constexpr std::uint64_t kMeshBits = 42;
+    return (material << kMeshBits) | (mesh & ((1ull << kMeshBits) - 1));
+}
+
+bool RenderSystem::DrawItem::NearFirst(const DrawItem& a, const DrawItem& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.source < b.source;
+}
+
+bool RenderSystem::DrawItem::FarFirst(const DrawItem& a, const DrawItem& b) {
+    if (a.distance != b.distance) return a.distance > b.distance;
+    if (a.key != b.key) return a.key < b.key;
+    return a.source < b.source;
 }
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) {
@@ -89,40 +101,58 @@ void ReserveFor(std::vector<T>& v, std::size_t n) {
 }
 }  // namespace
 
-void RenderSystem::CullCamera(Camera& camera, std::vector<MeshRenderer*>& out) {
-    out.clear();
-    ReserveFor(out, MeshRenderer::All().size());
-    DeliverToEnabled(camera.gameObject(), [](Component& c) { c.OnPreCull(); });
-    const Frustum frustum = camera.frustum();
-    const auto& all = MeshRenderer::All();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        MeshRenderer* r = all[i];
-        if (!Live(*r) || !r->mesh || !frustum.Intersects(r->bounds())) continue;
-        r->inViewNow_ = true;
-        out.push_back(r);
+// One walk over the enabled renderers tests each against every camera's view and notes who entered
+// or left; renderers disabled while in view come from the withdrawn list instead.
+void RenderSystem::Visibility() {
+    GatherViews();
+    transitions_.clear();
+    const auto& enabled = MeshRenderer::Enabled();
+    ReserveFor(transitions_, enabled.size() + MeshRenderer::Withdrawn().size());
+    for (std::size_t i = 0; i < enabled.size(); ++i) {
+        MeshRenderer* r = enabled[i];
+        const bool seen = Live(*r) && r->mesh && CullRenderer(*r);
+        if (seen == r->visible_ || r->IsDestroying()) continue;
+        r->visible_ = seen;
+        transitions_.push_back(Transition{Handle<MeshRenderer>(r), seen});
     }
+    auto& withdrawn = MeshRenderer::Withdrawn();
+    for (const Handle<MeshRenderer>& h : withdrawn) {
+        MeshRenderer* r = h.get();
+        if (!r || !r->visible_ || r->enabledIndex_ >= 0 || r->IsDestroying()) continue;
+        r->visible_ = false;
+        transitions_.push_back(Transition{h, false});
+    }
+    withdrawn.clear();
+    DeliverTransitions();
 }
 
-void RenderSystem::Visibility() {
-    for (MeshRenderer* r : MeshRenderer::All()) r->inViewNow_ = false;
+void RenderSystem::GatherViews() {
     viewCount_ = 0;
     const auto& cameras = Camera::allCameras();
+    const std::size_t renderers = MeshRenderer::Enabled().size();
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         Camera* cam = cameras[i];
         if (!Live(*cam)) continue;
         if (static_cast<std::size_t>(viewCount_) == views_.size()) views_.emplace_back();
         CameraView& view = views_[static_cast<std::size_t>(viewCount_++)];
         view.camera = cam;
-        CullCamera(*cam, view.visible);
+        view.visible.clear();
+        ReserveFor(view.visible, renderers);
+        DeliverToEnabled(cam->gameObject(), [](Component& c) { c.OnPreCull(); });
+        view.frustum = cam->frustum();
     }
-    transitions_.clear();
-    ReserveFor(transitions_, MeshRenderer::All().size());
-    for (MeshRenderer* r : MeshRenderer::All()) {
-        if (r->inViewNow_ == r->visible_ || r->IsDestroying()) continue;
-        r->visible_ = r->inViewNow_;
-        transitions_.push_back(Transition{Handle<MeshRenderer>(r), r->visible_});
+}
+
+bool RenderSystem::CullRenderer(MeshRenderer& r) {
+    const Bounds& bounds = r.bounds();
+    bool seen = false;
+    for (int v = 0; v < viewCount_; ++v) {
+        CameraView& view = views_[static_cast<std::size_t>(v)];
+        if (!view.frustum.Intersects(bounds)) continue;
+        view.visible.push_back(&r);
+        seen = true;
     }
-    DeliverTransitions();
+    return seen;
 }
 
 void RenderSystem::DeliverTransitions() {
@@ -173,6 +203,9 @@ void RenderSystem::Render() {
     UpdateStats();
 }
 
+// Opaque things go nearest first, so the depth test spares the pixels they cover behind them; the sky
+// then fills only what they left at the far plane, and see-through things blend over both, farthest
+// first.
 void RenderSystem::DrawCamera(CameraView& view) {
     Camera& cam = *view.camera;
     if (!Live(cam)) return;
@@ -186,37 +219,49 @@ void RenderSystem::DrawCamera(CameraView& view) {
     state.clearColor = cam.backgroundColor;
     state.clearColorBuffer = cam.clearFlags != Camera::ClearFlags::Depth;
     backend_->BeginCamera(state, CurrentLighting());
-    if (sky) backend_->DrawSky(*RenderSettings::skybox);
+    eye_ = state.position;
     sources_.clear();
-    items_.clear();
+    opaque_.clear();
+    transparent_.clear();
     std::size_t parts = 0;
     for (const MeshRenderer* r : view.visible) parts += std::max<std::size_t>(r->materials.size(), 1);
     ReserveFor(sources_, parts + 256);  // room for particles too
-    ReserveFor(items_, parts + 256);
+    ReserveFor(opaque_, parts + 256);
+    ReserveFor(transparent_, parts + 256);
+    ReserveFor(runs_, parts + 256);
     ReserveFor(batch_, parts + 256);
     CollectRenderers(view.visible);
     CollectParticles();
-    SubmitBatches();
+    // One call per mesh and material, its instances nearest first; the calls go by their nearest one.
+    std::sort(opaque_.begin(), opaque_.end(), DrawItem::NearFirst);
+    FindRuns(opaque_);
+    std::sort(runs_.begin(), runs_.end(), Run::NearFirst);
+    for (const Run& run : runs_) SubmitRun(opaque_, run);
+    if (sky) backend_->DrawSky(*RenderSettings::skybox);
+    std::sort(transparent_.begin(), transparent_.end(), DrawItem::FarFirst);
+    FindRuns(transparent_);
+    for (const Run& run : runs_) SubmitRun(transparent_, run);
 }
 
 void RenderSystem::AddSource(const Mesh& mesh, const Material& material, int subMesh,
-                             const InstanceData& instance) {
+                             const InstanceData& instance, const Vector3& centre) {
     const auto index = static_cast<std::uint32_t>(sources_.size());
     sources_.push_back(DrawSource{&mesh, &material, subMesh, instance});
     DrawItem item;
-    const std::uint64_t pass = (material.transparent() ? 2u : 0u) | (material.unlit ? 1u : 0u);
-    item.key =
-        DrawItem::Key(pass, material.id(), (mesh.id() << 8) | static_cast<std::uint64_t>(subMesh & 0xFF));
+    item.distance = glm::length(centre - eye_);
     item.source = index;
-    items_.push_back(item);
+    const std::uint64_t meshKey = (mesh.id() << 8) | static_cast<std::uint64_t>(subMesh & 0xFF);
+    item.key = DrawItem::Key(material.id(), meshKey);
+    (material.transparent() ? transparent_ : opaque_).push_back(item);
 }
 
 void RenderSystem::CollectRenderers(const std::vector<MeshRenderer*>& visible) {
     for (MeshRenderer* r : visible) {
         if (!Live(*r) || !r->mesh) continue;
         const InstanceData instance{r->transform().localToWorldMatrix(), r->tint};
+        const Vector3 centre = r->bounds().center;
         for (std::size_t i = 0; i < r->materials.size(); ++i) {
-            if (r->materials[i]) AddSource(*r->mesh, *r->materials[i], static_cast<int>(i), instance);
+            if (r->materials[i]) AddSource(*r->mesh, *r->materials[i], static_cast<int>(i), instance, centre);
         }
     }
 }
@@ -230,27 +275,39 @@ void RenderSystem::CollectParticles() {
             Matrix4x4 model = glm::translate(Matrix4x4(1.0f), p.position);
             model = glm::rotate(model, glm::radians(p.angle), p.spinAxis);
             model = glm::scale(model, Vector3(ps->SizeOf(p)));
-            AddSource(mesh, material, 0, InstanceData{model, ps->ColorOf(p)});
+            AddSource(mesh, material, 0, InstanceData{model, ps->ColorOf(p)}, p.position);
         }
     }
 }
 
-void RenderSystem::SubmitBatches() {
-    std::sort(items_.begin(), items_.end());
+bool RenderSystem::Run::NearFirst(const Run& a, const Run& b) {
+    return a.nearest != b.nearest ? a.nearest < b.nearest : a.start < b.start;
+}
+
+// Splits a sorted list into runs of one mesh, sub-mesh and material, each drawn by one instanced call.
+void RenderSystem::FindRuns(const std::vector<DrawItem>& items) {
+    runs_.clear();
     std::size_t start = 0;
-    while (start < items_.size()) {
-        const DrawSource& first = sources_[items_[start].source];
-        std::size_t end = start;
-        batch_.clear();
-        while (end < items_.size()) {
-            const DrawSource& s = sources_[items_[end].source];
+    while (start < items.size()) {
+        const DrawSource& first = sources_[items[start].source];
+        std::size_t end = start + 1;
+        while (end < items.size()) {
+            const DrawSource& s = sources_[items[end].source];
             if (s.mesh != first.mesh || s.material != first.material || s.subMesh != first.subMesh) break;
-            batch_.push_back(s.instance);
             ++end;
         }
-        backend_->DrawInstanced(*first.mesh, first.subMesh, *first.material, batch_);
+        float nearest = items[start].distance;
+        for (std::size_t i = start + 1; i < end; ++i) nearest = std::min(nearest, items[i].distance);
+        runs_.push_back(Run{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end), nearest});
         start = end;
     }
+}
+
+void RenderSystem::SubmitRun(const std::vector<DrawItem>& items, const Run& run) {
+    batch_.clear();
+    for (std::uint32_t i = run.start; i < run.end; ++i) batch_.push_back(sources_[items[i].source].instance);
+    const DrawSource& first = sources_[items[run.start].source];
+    backend_->DrawInstanced(*first.mesh, first.subMesh, *first.material, batch_);
 }
 
 void RenderSystem::DrawCanvasLayer() {

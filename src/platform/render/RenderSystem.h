@@ -1,11 +1,13 @@
 // Render: meshes, materials, cameras, sky and fog, shader globals, particles and the 2D canvas,
 // drawn through a backend (OpenGL in the window, null headless and in tests).
 //
-// RenderSystem is the frame loop's rendering step. Visibility() culls every active renderer against
-// every enabled camera (with the field of view each camera's OnPreCull hooks leave) and tells the
-// renderer's object when it enters any view or leaves all of them. Render() draws each camera's
-// visible renderers and the particles, grouped into one instanced call per mesh and material, then
-// the 2D canvas. A steady frame allocates nothing.
+// RenderSystem is the frame loop's rendering step. Visibility() culls every enabled renderer against
+// every enabled camera (with the field of view each camera's OnPreCull hooks leave) in one walk and
+// tells the renderer's object when it enters any view or leaves all of them; disabled renderers are
+// not walked. Render() draws each camera's visible renderers and the particles: opaque ones in one
+// instanced call per mesh and material, the calls ordered by their nearest instance and each call's
+// instances nearest first, so the depth test spares what they hide; then the sky where nothing opaque
+// covers it; then see-through ones farthest first; then the 2D canvas. A steady frame allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "platform/engine/Object.h"
 #include "platform/render/Canvas2D.h"
 #include "platform/render/CanvasPainter.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderStats.h"
 
@@ -48,6 +51,7 @@ public:
 private:
     struct CameraView {
         Camera* camera = nullptr;
+        Frustum frustum;
         std::vector<MeshRenderer*> visible;
     };
     struct Transition {
@@ -60,27 +64,40 @@ private:
         int subMesh = 0;
         InstanceData instance;
     };
-    // Sorted by one packed key: the pass (transparent, then unlit) in the top bits, then the material,
-    // then the mesh and sub-mesh; the source keeps submission order among equals. Ids beyond their
-    // fields wrap, which can only cost a batch, never a wrong draw (batches compare the real ones).
+    // Opaque items sort by one packed key, the material and then the mesh and sub-mesh, then by distance,
+    // so each call draws its instances nearest first. See-through items sort by distance alone, farthest
+    // first. Ids beyond their fields wrap, which can only cost a batch, never a wrong draw (batches
+    // compare the real ones). The source keeps submission order among equals.
     struct DrawItem {
         std::uint64_t key = 0;
+        float distance = 0.0f;
         std::uint32_t source = 0;
-        bool operator<(const DrawItem& o) const { return key != o.key ? key < o.key : source < o.source; }
-        static std::uint64_t Key(std::uint64_t pass, std::uint64_t material, std::uint64_t mesh);
+        static std::uint64_t Key(std::uint64_t material, std::uint64_t mesh);
+        static bool NearFirst(const DrawItem& a, const DrawItem& b);
+        static bool FarFirst(const DrawItem& a, const DrawItem& b);
+    };
+    // Items [start, end) of a sorted list that share mesh and material: one instanced call.
+    struct Run {
+        std::uint32_t start = 0;
+        std::uint32_t end = 0;
+        float nearest = 0.0f;
+        static bool NearFirst(const Run& a, const Run& b);
     };
     struct Painter {
         CanvasPainter* painter = nullptr;
         int order = 0;
     };
 
-    void CullCamera(Camera& camera, std::vector<MeshRenderer*>& out);
+    void GatherViews();
+    bool CullRenderer(MeshRenderer& r);
     void DeliverTransitions();
     void DrawCamera(CameraView& view);
     void CollectRenderers(const std::vector<MeshRenderer*>& visible);
     void CollectParticles();
-    void AddSource(const Mesh& mesh, const Material& material, int subMesh, const InstanceData& instance);
-    void SubmitBatches();
+    void AddSource(const Mesh& mesh, const Material& material, int subMesh, const InstanceData& instance,
+                   const Vector3& centre);
+    void FindRuns(const std::vector<DrawItem>& items);
+    void SubmitRun(const std::vector<DrawItem>& items, const Run& run);
     void DrawCanvasLayer();
     void UpdateStats();
 
@@ -92,7 +109,10 @@ private:
     std::vector<Camera*> drawOrder_;
     std::vector<Transition> transitions_;
     std::vector<DrawSource> sources_;
-    std::vector<DrawItem> items_;
+    std::vector<DrawItem> opaque_;
+    std::vector<DrawItem> transparent_;
+    std::vector<Run> runs_;
+    Vector3 eye_{0.0f};
     std::vector<InstanceData> batch_;
     RenderStats stats_;
 };

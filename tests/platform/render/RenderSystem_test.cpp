@@ -1,5 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,31 @@ struct CullFixer : Component {
     }
 };
 
+// Writes down what it is asked to draw, in order: the sky as "sky", an instanced call as its
+// material's name and the depth of each instance.
+class RecordingBackend final : public RenderBackend {
+public:
+    struct Call {
+        std::string what;
+        std::vector<float> depths;
+    };
+    std::vector<Call> calls;
+    const char* name() const override { return "recording"; }
+
+protected:
+    void OnBeginFrame(int, int) override { calls.clear(); }
+    void OnBeginCamera(const CameraState&, const SceneLighting&) override {}
+    void OnDrawSky(const Material&) override { calls.push_back(Call{"sky", {}}); }
+    void OnDrawInstanced(const Mesh&, int, const Material& material,
+                         std::span<const InstanceData> items) override {
+        Call call{material.name, {}};
+        for (const InstanceData& item : items) call.depths.push_back(item.model[3].z);
+        calls.push_back(call);
+    }
+    void OnDrawCanvas(std::span<const CanvasVertex>, std::span<const CanvasBatch>) override {}
+    void OnEndFrame() override {}
+};
+
 class RenderSystemTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -61,6 +88,23 @@ protected:
         GameObject* go = GameObject::Create("Thing");
         go->transform().SetPosition(position);
         return go->AddComponent<MeshRenderer>(mesh, material);
+    }
+
+    static std::shared_ptr<Material> Named(const char* name, bool transparent = false) {
+        auto m = std::make_shared<Material>(Colors::white);
+        m->name = name;
+        m->SetTransparent(transparent);
+        return m;
+    }
+    RecordingBackend& Record() {
+        auto backend = std::make_unique<RecordingBackend>();
+        RecordingBackend& r = *backend;
+        system->SetBackend(std::move(backend));
+        return r;
+    }
+    static bool Listed(const MeshRenderer& r) {
+        const auto& enabled = MeshRenderer::Enabled();
+        return std::find(enabled.begin(), enabled.end(), &r) != enabled.end();
     }
 
     std::unique_ptr<RenderSystem> system;
@@ -231,6 +275,98 @@ TEST_F(RenderSystemTest, ScreenPointsAndRaysAgreeAndAreNotMirrored) {
         EXPECT_NEAR(back.x, screen.x, 0.05f);
         EXPECT_NEAR(back.y, screen.y, 0.05f);
     }
+}
+
+}  // namespace
+}  // namespace lanehop::test
+
+namespace lanehop::test {
+namespace {
+
+// Opaque calls go nearest first, each call's instances nearest first, one call per mesh and material;
+// the sky follows them; see-through things come last, farthest first, even across materials.
+TEST_F(RenderSystemTest, OpaqueNearestFirstThenTheSkyThenSeeThroughFarthestFirst) {
+    Camera& cam = MakeCamera("Main Camera", Vector3(0));
+    cam.clearFlags = Camera::ClearFlags::Skybox;
+    RenderSettings::skybox = Material::Sky(Colors::blue, Colors::white, Colors::green);
+    RecordingBackend& recorded = Record();
+    const auto far = Named("far"), near = Named("near"), middle = Named("middle");
+    const auto glassA = Named("glassA", true), glassB = Named("glassB", true);
+    for (float z : {40.0f, 30.0f, 50.0f}) MakeRenderer(cube, far, Vector3(0, 0, z));
+    for (float z : {12.0f, 8.0f}) MakeRenderer(cube, near, Vector3(0, 0, z));
+    MakeRenderer(cube, middle, Vector3(0, 0, 20));
+    MakeRenderer(cube, glassA, Vector3(0, 0, 15));
+    MakeRenderer(cube, glassB, Vector3(0, 0, 25));
+    MakeRenderer(cube, glassA, Vector3(0, 0, 35));
+    Frames(1);
+    const struct {
+        const char* what;
+        std::vector<float> depths;
+    } expected[] = {
+        {"near", {8, 12}}, {"middle", {20}}, {"far", {30, 40, 50}}, {"sky", {}},
+        {"glassA", {35}},  {"glassB", {25}}, {"glassA", {15}},
+    };
+    ASSERT_EQ(recorded.calls.size(), std::size(expected));
+    for (std::size_t i = 0; i < recorded.calls.size(); ++i) {
+        SCOPED_TRACE("call " + std::to_string(i));
+        EXPECT_EQ(recorded.calls[i].what, expected[i].what);
+        EXPECT_EQ(recorded.calls[i].depths, expected[i].depths);
+    }
+    // The camera turns round: the order follows it.
+    cam.transform().SetPosition(Vector3(0, 0, 60));
+    cam.transform().SetEulerAngles(Vector3(0, 180, 0));
+    Frames(1);
+    ASSERT_GE(recorded.calls.size(), 1u);
+    EXPECT_EQ(recorded.calls[0].what, "far");
+    EXPECT_EQ(recorded.calls[0].depths, (std::vector<float>{50, 40, 30}));
+}
+
+// Only enabled renderers on active objects are walked each frame; every way of switching one off or
+// on keeps the list right.
+TEST_F(RenderSystemTest, TheWalkedListFollowsEnablingActivationReparentingAndDestroying) {
+    MakeCamera("Main Camera", Vector3(0));
+    MeshRenderer& r = MakeRenderer(cube, material, Vector3(0, 0, 10));
+    GameObject* parent = GameObject::Create("Parent");
+    auto& probe = r.gameObject().AddComponent<VisibilityProbe>();
+    Frames(1);
+    ASSERT_TRUE(Listed(r));
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool listed;
+        bool visible;
+    } steps[] = {
+        {"disabled", [&] { r.setEnabled(false); }, false, false},
+        {"enabled again", [&] { r.setEnabled(true); }, true, true},
+        {"object deactivated", [&] { r.gameObject().SetActive(false); }, false, false},
+        {"object active again", [&] { r.gameObject().SetActive(true); }, true, true},
+        {"under an inactive parent",
+         [&] {
+             parent->SetActive(false);
+             r.transform().SetParent(&parent->transform());
+         },
+         false, false},
+        {"the parent active again", [&] { parent->SetActive(true); }, true, true},
+        {"off and on within a frame",
+         [&] {
+             r.setEnabled(false);
+             r.setEnabled(true);
+         },
+         true, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(Listed(r), step.listed);
+        Frames(1);
+        EXPECT_EQ(r.isVisible(), step.visible);
+    }
+    EXPECT_EQ(probe.becameVisible, 4) << "seen again after each of the three ways off";
+    EXPECT_EQ(probe.becameInvisible, 3);
+    Object::Destroy(parent);
+    Frames(1);
+    EXPECT_TRUE(MeshRenderer::Enabled().empty()) << "a destroyed renderer is walked no more";
+    EXPECT_TRUE(MeshRenderer::All().empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "platform/engine/Debug.h"
 #include "platform/render/GpuReleaseQueue.h"
@@ -40,15 +41,11 @@ GlRenderBackend::~GlRenderBackend() {
 
 bool GlRenderBackend::Init() {
     es_ = !epoxy_is_desktop_gl();
-    if (!lit_.Build("lit", GlShaderSource::kLitVertex, GlShaderSource::kLitFragment, es_) ||
+    if (!BuildLit(textured_, "lit", true) || !BuildLit(plain_, "lit plain", false) ||
         !sky_.Build("sky", GlShaderSource::kSkyVertex, GlShaderSource::kSkyFragment, es_) ||
         !canvas_.Build("canvas", GlShaderSource::kCanvasVertex, GlShaderSource::kCanvasFragment, es_)) {
         return false;
     }
-    litU_ = LitUniforms{lit_.Uniform("uView"),         lit_.Uniform("uProjection"), lit_.Uniform("uBend"),
-                        lit_.Uniform("uTexTransform"), lit_.Uniform("uColor"),      lit_.Uniform("uTexture"),
-                        lit_.Uniform("uSunDirection"), lit_.Uniform("uSunColor"),   lit_.Uniform("uAmbient"),
-                        lit_.Uniform("uUnlit"),        lit_.Uniform("uFogColor"),   lit_.Uniform("uFog")};
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &canvasVao_);
     glGenBuffers(1, &canvasVbo_);
@@ -72,6 +69,18 @@ bool GlRenderBackend::Init() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     ready_ = true;
+    return true;
+}
+
+bool GlRenderBackend::BuildLit(LitProgram& lit, const char* name, bool textured) {
+    const std::string fragment =
+        std::string(textured ? "#define TEXTURED\n" : "") + GlShaderSource::kLitFragment;
+    GlProgram& p = lit.program;
+    if (!p.Build(name, GlShaderSource::kLitVertex, fragment.c_str(), es_)) return false;
+    lit.u = LitUniforms{p.Uniform("uView"),         p.Uniform("uProjection"), p.Uniform("uBend"),
+                        p.Uniform("uTexTransform"), p.Uniform("uColor"),      p.Uniform("uTexture"),
+                        p.Uniform("uSunDirection"), p.Uniform("uSunColor"),   p.Uniform("uAmbient"),
+                        p.Uniform("uUnlit"),        p.Uniform("uFogColor"),   p.Uniform("uFog")};
     return true;
 }
 
@@ -215,19 +224,21 @@ void GlRenderBackend::OnBeginCamera(const CameraState& camera, const SceneLighti
     glClearColor(c.r, c.g, c.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear((camera.clearColorBuffer ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
-    SetLitFrameUniforms();
+    SetLitFrameUniforms(textured_);
+    SetLitFrameUniforms(plain_);
 }
 
-void GlRenderBackend::SetLitFrameUniforms() {
-    lit_.Use();
-    glUniformMatrix4fv(litU_.view, 1, GL_FALSE, &camera_.view[0][0]);
-    glUniformMatrix4fv(litU_.projection, 1, GL_FALSE, &camera_.projection[0][0]);
-    glUniform2f(litU_.bend, lighting_.bend.x, lighting_.bend.y);
-    Vec3Uniform(litU_.sunDirection, lighting_.sunDirection);
-    Vec3Uniform(litU_.sunColor, Vector3(lighting_.sunColor));
-    Vec3Uniform(litU_.ambient, Vector3(lighting_.ambient));
-    Vec3Uniform(litU_.fogColor, Vector3(lighting_.fogColor));
-    glUniform1i(litU_.texture, 0);
+void GlRenderBackend::SetLitFrameUniforms(LitProgram& lit) {
+    lit.program.Use();
+    const LitUniforms& u = lit.u;
+    glUniformMatrix4fv(u.view, 1, GL_FALSE, &camera_.view[0][0]);
+    glUniformMatrix4fv(u.projection, 1, GL_FALSE, &camera_.projection[0][0]);
+    glUniform2f(u.bend, lighting_.bend.x, lighting_.bend.y);
+    Vec3Uniform(u.sunDirection, lighting_.sunDirection);
+    Vec3Uniform(u.sunColor, Vector3(lighting_.sunColor));
+    Vec3Uniform(u.ambient, Vector3(lighting_.ambient));
+    Vec3Uniform(u.fogColor, Vector3(lighting_.fogColor));
+    glUniform1i(u.texture, 0);
 }
 
 void GlRenderBackend::OnDrawSky(const Material& sky) {
@@ -240,17 +251,19 @@ void GlRenderBackend::OnDrawSky(const Material& sky) {
     Vec3Uniform(sky_.Uniform("uTop"), Vector3(sky.GetColor("_SkyTop", sky.color)));
     Vec3Uniform(sky_.Uniform("uHorizon"), Vector3(sky.GetColor("_SkyHorizon", sky.color)));
     Vec3Uniform(sky_.Uniform("uBottom"), Vector3(sky.GetColor("_SkyBottom", sky.color)));
-    glDisable(GL_DEPTH_TEST);
+    // At depth 1, it passes only where the cleared depth is left.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
-    SetLitFrameUniforms();
 }
 
-void GlRenderBackend::SetMaterialState(const Material& m) {
+void GlRenderBackend::SetMaterialState(const Material& m, const LitProgram& lit) {
+    const LitUniforms& u = lit.u;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     if (m.cullBack) {
@@ -268,12 +281,13 @@ void GlRenderBackend::SetMaterialState(const Material& m) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    Vec4Uniform(litU_.color, m.color);
-    const Vector2 offset = m.GetTextureOffset("_MainTex"), scale = m.GetTextureScale("_MainTex");
-    glUniform4f(litU_.texTransform, offset.x, offset.y, scale.x, scale.y);
-    glUniform1f(litU_.unlit, m.unlit ? 1.0f : 0.0f);
+    Vec4Uniform(u.color, m.color);
+    glUniform1f(u.unlit, m.unlit ? 1.0f : 0.0f);
     const bool fog = lighting_.fog && m.fog;
-    glUniform3f(litU_.fog, fog ? 1.0f : 0.0f, lighting_.fogStart, lighting_.fogEnd);
+    glUniform3f(u.fog, fog ? 1.0f : 0.0f, lighting_.fogStart, lighting_.fogEnd);
+    if (!m.mainTexture) return;
+    const Vector2 offset = m.GetTextureOffset("_MainTex"), scale = m.GetTextureScale("_MainTex");
+    glUniform4f(u.texTransform, offset.x, offset.y, scale.x, scale.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureId(m.mainTexture.get()));
 }
@@ -303,8 +317,9 @@ void GlRenderBackend::StreamInstances(std::span<const InstanceData> items) {
 void GlRenderBackend::OnDrawInstanced(const Mesh& mesh, int subMesh, const Material& material,
                                       std::span<const InstanceData> items) {
     if (!ready_) return;
-    lit_.Use();
-    SetMaterialState(material);
+    const LitProgram& lit = material.mainTexture ? textured_ : plain_;
+    lit.program.Use();
+    SetMaterialState(material, lit);
     glBindVertexArray(MeshVao(mesh));
     StreamInstances(items);
     const Mesh::SubMesh part = mesh.subMesh(subMesh);

@@ -48,6 +48,10 @@ private:
         int view = -1, projection = -1, bend = -1, texTransform = -1, color = -1, texture = -1,
             sunDirection = -1, sunColor = -1, ambient = -1, unlit = -1, fogColor = -1, fog = -1;
     };
+    struct LitProgram {
+        GlProgram program;
+        LitUniforms u;
+    };
 
     void ReleaseQueued();
     unsigned MeshVao(const Mesh& mesh);
@@ -56,8 +60,9 @@ private:
     void UploadTexture(const Texture& texture, unsigned id);
     void StreamInstances(std::span<const InstanceData> items);
     void ApplyClip(const CanvasBatch& batch);
-    void SetLitFrameUniforms();
-    void SetMaterialState(const Material& material);
+    bool BuildLit(LitProgram& lit, const char* name, bool textured);
+    void SetLitFrameUniforms(LitProgram& lit);
+    void SetMaterialState(const Material& material, const LitProgram& lit);
     void Destroy();
 
     std::uint32_t owner_ = 0;
@@ -66,8 +71,8 @@ private:
     int width_ = 0, height_ = 0;
     CameraState camera_;
     SceneLighting lighting_;
-    GlProgram lit_, sky_, canvas_;
-    LitUniforms litU_;
+    LitProgram textured_, plain_;
+    GlProgram sky_, canvas_;
     std::vector<GpuMesh> meshes_;
     std::vector<GpuTexture> textures_;
     std::vector<int> released_;

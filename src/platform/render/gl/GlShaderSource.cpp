@@ -3,7 +3,9 @@
 namespace lanehop {
 
 // Instanced, lit by one sun and ambient light, linear fog by distance, and the world bend: view-space
-// x and y move by uBend times the squared depth ahead of the camera.
+// x and y move by uBend times the squared depth ahead of the camera. The fragment shader is built twice:
+// with TEXTURED defined for materials with a texture, and without for the rest, which would only
+// multiply by white and pay for the filtered lookup in every pixel.
 const char* const GlShaderSource::kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -52,7 +54,11 @@ in vec2 vUv;
 in float vDistance;
 layout(location = 0) out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 base = vColor * uColor * texture(uTexture, vUv);
+#else
+    vec4 base = vColor * uColor;
+#endif
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uSunDirection), 0.0);
     vec3 light = mix(uAmbient + uSunColor * diffuse, vec3(1.0), uUnlit);
@@ -62,7 +68,8 @@ void main() {
 }
 )";
 
-// One triangle covering the screen; each pixel's view direction picks the gradient colour.
+// One triangle covering the screen at the far plane, so the depth test keeps it to the pixels nothing
+// opaque covered; each pixel's view direction picks the gradient colour.
 const char* const GlShaderSource::kSkyVertex = R"(
 uniform mat4 uCameraRotation;
 uniform vec2 uTanHalfFov;
@@ -70,7 +77,7 @@ out vec3 vDirection;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vDirection = mat3(uCameraRotation) * vec3(p * uTanHalfFov, 1.0);
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 

@@ -1,4 +1,4 @@
-// GlShaderSource: the GLSL bodies of the three programs, written in the common subset of GLSL 3.30
+// GlShaderSource: the GLSL bodies of the programs, written in the common subset of GLSL 3.30
 // core and GLSL ES 3.00; GlProgram puts the version line in front at run time.
 #pragma once
 
@@ -7,7 +7,7 @@ namespace lanehop {
 class GlShaderSource {
 public:
     static const char* const kLitVertex;
-    static const char* const kLitFragment;
+    static const char* const kLitFragment;  // samples the texture where TEXTURED is defined
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
     static const char* const kCanvasVertex;
