@@ -95,7 +95,16 @@ void Transform::SetLocalScale(const Vector3& s) {
 void Transform::MarkDirty() {
     ++version_;
     dirty_ = true;
+    if (observer_ && !changeReported_) {
+        changeReported_ = true;
+        observer_->OnTransformChanged(*this);
+    }
     for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::SetObserver(TransformObserver* observer) {
+    observer_ = observer;
+    changeReported_ = false;
 }
 
 void Transform::Refresh() const {

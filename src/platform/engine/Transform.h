@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/TransformObserver.h"
 
 namespace lanehop {
 
@@ -67,6 +68,12 @@ public:
     // Bumped on every change of this transform or one above it; systems compare it to skip work.
     std::uint32_t version() const { return version_; }
 
+    // The one system told of this transform's changes (see TransformObserver), or nullptr.
+    TransformObserver* observer() const { return observer_; }
+    void SetObserver(TransformObserver* observer);
+    // The observer has seen the changes so far: the next one is reported again.
+    void AcknowledgeChange() { changeReported_ = false; }
+
 private:
     friend class GameObject;
     void MarkDirty();
@@ -87,7 +94,9 @@ private:
     mutable Matrix4x4 world_{1.0f};
     mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty_ = true;
+    bool changeReported_ = false;
     std::uint32_t version_ = 1;
+    TransformObserver* observer_ = nullptr;
 };
 
 }  // namespace lanehop

@@ -21,7 +21,6 @@ constexpr long long kMaxEntryCells = 1024;  // bigger colliders are tested by ev
 constexpr long long kMaxQueryCells = 4096;
 constexpr float kLongRayCells = 64.0f;  // longer rays are first clipped to the cells in use
 constexpr int kMaxWalkCells = 1 << 22;
-constexpr std::uint8_t kMovingSteps = 8;
 constexpr float kContactOffset = 0.01f;
 constexpr std::size_t kScratch = 256;
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -91,9 +90,9 @@ void PhysicsWorld::Uninstall() {
 
 PhysicsWorld::PhysicsWorld() : grid_(kCellSize) {
     entries_.reserve(kScratch);
-    watch_.reserve(kScratch);
+    placed_.reserve(kScratch);
     dirty_.reserve(kScratch);
-    moving_.reserve(kScratch);
+    moved_.reserve(kScratch);
     bodies_.reserve(kScratch);
     oversize_.reserve(kScratch);
     candidates_.reserve(kScratch);
@@ -187,7 +186,6 @@ void PhysicsWorld::TakeShape(Entry& e) {
     e.shape = e.collider->WorldShape();
     e.version = e.transform->version();
     e.revision = e.collider->shapeRevision();
-    if (e.watch >= 0) watch_[static_cast<std::size_t>(e.watch)].version = e.version;
 }
 
 PhysicsWorld::Place PhysicsWorld::GridPlace(const SpatialGrid::Range& cells) const {
@@ -217,6 +215,7 @@ void PhysicsWorld::Reclassify(int slot) {
 
 void PhysicsWorld::Moved(int slot) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
+    ++movesMeasured_;
     TakeShape(e);
     if (e.place != Place::Grid && e.place != Place::Oversize) return;
     const SpatialGrid::Range cells = grid_.RangeOf(e.shape.bounds);
@@ -226,7 +225,7 @@ void PhysicsWorld::Moved(int slot) {
 }
 
 // Moves an entry between the grid, the big-collider list, the body list and nowhere. Moves between
-// the first two keep its place in the watch list, so the per-step scan may call this.
+// the first two keep its place in the placed list.
 void PhysicsWorld::SetPlace(int slot, Place place, const SpatialGrid::Range& cells) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     auto drop = [slot](std::vector<int>& list) {
@@ -243,22 +242,47 @@ void PhysicsWorld::SetPlace(int slot, Place place, const SpatialGrid::Range& cel
     if (place == Place::Body) bodies_.push_back(slot);
     if (was == Place::None && place != Place::None) StartWatching(slot);
     if (was != Place::None && place == Place::None) StopWatching(slot);
-    if (e.watch >= 0) watch_[static_cast<std::size_t>(e.watch)].body = place == Place::Body;
 }
 
+// A placed collider's transform reports its moves from now on. The observer stays when the collider
+// goes: another collider may share the transform, and a report about none costs one look.
 void PhysicsWorld::StartWatching(int slot) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
-    e.watch = static_cast<int>(watch_.size());
-    watch_.push_back(Watch{e.transform, e.version, slot, 0, false});
+    e.watch = static_cast<int>(placed_.size());
+    placed_.push_back(slot);
+    Transform& t = e.collider->transform();
+    if (t.observer() != this) t.SetObserver(this);
 }
 
 void PhysicsWorld::StopWatching(int slot) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     const auto at = static_cast<std::size_t>(e.watch);
-    watch_[at] = watch_.back();
-    entries_[static_cast<std::size_t>(watch_[at].slot)].watch = e.watch;
-    watch_.pop_back();
+    placed_[at] = placed_.back();
+    entries_[static_cast<std::size_t>(placed_[at])].watch = e.watch;
+    placed_.pop_back();
     e.watch = -1;
+}
+
+void PhysicsWorld::OnTransformChanged(Transform& transform) {
+    moved_.push_back(Handle<Transform>(&transform));
+}
+
+// Measures again the colliders on every transform that reported a change; a parent's move reaches
+// its children's transforms, which report too.
+void PhysicsWorld::ProcessMoved() {
+    for (std::size_t i = 0; i < moved_.size(); ++i) {
+        Transform* t = moved_[i].get();
+        if (!t) continue;
+        t->AcknowledgeChange();
+        const auto& components = t->gameObject().components();
+        for (std::size_t k = 0; k < components.size(); ++k) {
+            const auto* c = dynamic_cast<const Collider*>(components[k].get());
+            if (!c || c->slot_ < 0) continue;
+            const Entry& e = entries_[static_cast<std::size_t>(c->slot_)];
+            if (e.place != Place::None && Changed(e)) Moved(c->slot_);
+        }
+    }
+    moved_.clear();
 }
 
 void PhysicsWorld::ProcessDirty() {
@@ -272,31 +296,10 @@ void PhysicsWorld::ProcessDirty() {
     dirty_.clear();
 }
 
-// Size, centre and enabled changes arrive through the dirty list; only transform moves need the scan.
+// Size, centre and enabled changes arrive through the dirty list, moves through the moved list.
 void PhysicsWorld::SyncTransforms() {
     ProcessDirty();
-    moving_.clear();
-    for (std::size_t i = 0; i < watch_.size(); ++i) {
-        Watch& w = watch_[i];
-        if (w.transform->version() != w.version) {
-            Moved(w.slot);
-            w.movingSteps = kMovingSteps;
-        } else if (w.movingSteps > 0) {
-            --w.movingSteps;
-        }
-        if (w.movingSteps > 0 && !w.body) moving_.push_back(w.slot);
-    }
-}
-
-void PhysicsWorld::QuickSync() {
-    ProcessDirty();
-    for (int slot : moving_) {
-        const Entry& e = entries_[static_cast<std::size_t>(slot)];
-        if (e.collider && e.place != Place::None && Changed(e)) Moved(slot);
-    }
-    for (int slot : bodies_) {
-        if (Changed(entries_[static_cast<std::size_t>(slot)])) Moved(slot);
-    }
+    ProcessMoved();
 }
 
 // A collider met by a query that moved since it was binned is measured now and re-binned later,
@@ -330,8 +333,8 @@ void PhysicsWorld::Gather(const Aabb& region, int self) {
     };
     const SpatialGrid::Range r = grid_.RangeOf(region);
     if (r.cells() > kMaxQueryCells) {
-        for (const Watch& w : watch_) {
-            if (entries_[static_cast<std::size_t>(w.slot)].place == Place::Grid) consider(w.slot);
+        for (std::size_t i = 0; i < placed_.size(); ++i) {
+            if (entries_[static_cast<std::size_t>(placed_[i])].place == Place::Grid) consider(placed_[i]);
         }
     } else {
         for (int x = r.x0; x <= r.x1; ++x) {
@@ -344,7 +347,7 @@ void PhysicsWorld::Gather(const Aabb& region, int self) {
 
 const std::vector<SweepTarget>& PhysicsWorld::SweepTargets(const CharacterController& controller,
                                                            const Aabb& region) {
-    QuickSync();
+    SyncTransforms();
     Gather(region, controller.slot_);
     sweepTargets_.clear();
     for (int slot : candidates_) {
@@ -446,7 +449,7 @@ void PhysicsWorld::WalkCells(const Vector3& o, const Vector3& d, float tEnd, Vis
 }
 
 void PhysicsWorld::CastRay(RayProbe& probe) {
-    QuickSync();
+    SyncTransforms();
     probe.stamp = NextStamp();
     for (int slot : bodies_) TestRay(slot, probe);
     for (int slot : oversize_) TestRay(slot, probe);

@@ -3,15 +3,17 @@
 // (controllers and colliders under a Rigidbody) are few and kept in a list of their own. After each fixed
 // step it reports trigger overlaps and solid contacts of rigid bodies that began or ended.
 //
-// What a query sees: new colliders and changes of size, centre, enabled or active state at once; moves of
-// bodies, of colliders that moved in the last few steps and of colliders in the cells it visits at once;
-// a still collider teleported from far away at the next fixed step or after SyncTransforms().
+// What a query sees: new colliders, changes of size, centre, enabled or active state, and every move, at
+// once. Each collider's transform tells the world when it changes, so only what moved is measured again:
+// colliders that stay put cost a fixed step nothing.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/TransformObserver.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/ControllerSweep.h"
 #include "platform/physics/PairSet.h"
@@ -23,7 +25,7 @@ class CharacterController;
 class Collider;
 class GameObject;
 
-class PhysicsWorld final : public EngineSystem {
+class PhysicsWorld final : public EngineSystem, private TransformObserver {
 public:
     static PhysicsWorld& Get();
     // Plug the world into the frame loop (host start-up; tests after the loop's systems were cleared).
@@ -32,7 +34,7 @@ public:
 
     void PhysicsStep() override;
 
-    // Brings every collider's world shape up to date with its transform.
+    // Brings every collider's world shape up to date with its transform (queries do this themselves).
     void SyncTransforms();
     bool Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, RaycastHit& hit);
     // Appends every hit, nearest first.
@@ -51,6 +53,8 @@ public:
     std::size_t colliderCount() const { return count_; }
     std::size_t triggerPairCount() const { return triggers_.size(); }
     std::size_t contactPairCount() const { return contacts_.size(); }
+    // How many times a moved collider's shape was measured again, ever: still ones never add to it.
+    std::uint64_t movesMeasured() const { return movesMeasured_; }
 
 private:
     enum class Place : std::uint8_t { None, Grid, Oversize, Body };
@@ -64,19 +68,10 @@ private:
         std::uint32_t revision = 0;  // collider shape revision the shape was taken at
         std::uint32_t stamp = 0;     // last query that looked at it
         Place place = Place::None;
-        int watch = -1;  // index in watch_ while placed
+        int watch = -1;  // index in placed_ while placed
         bool controller = false;
         bool rigid = false;
         bool queued = false;  // waiting in the dirty list
-    };
-
-    // What the per-step scan reads for each placed collider, packed so the scan runs through memory.
-    struct Watch {
-        const Transform* transform = nullptr;
-        std::uint32_t version = 0;
-        std::int32_t slot = -1;
-        std::uint8_t movingSteps = 0;  // steps left in the moving list since it last moved
-        bool body = false;
     };
 
     struct RayProbe {
@@ -94,9 +89,10 @@ private:
 
     PhysicsWorld();
 
+    void OnTransformChanged(Transform& transform) override;
     void Queue(int slot);
     void ProcessDirty();
-    void QuickSync();
+    void ProcessMoved();
     bool Changed(const Entry& e) const;
     void TakeShape(Entry& e);
     void Reclassify(int slot);
@@ -124,10 +120,10 @@ private:
 
     SpatialGrid grid_;
     std::vector<Entry> entries_;
-    std::vector<Watch> watch_;
+    std::vector<int> placed_;  // every entry with a place, for queries too big for the grid
     std::vector<int> freeSlots_;
     std::vector<int> dirty_;
-    std::vector<int> moving_;
+    std::vector<Handle<Transform>> moved_;  // transforms changed since the last sync
     std::vector<int> bodies_;
     std::vector<int> oversize_;
     std::vector<int> candidates_;
@@ -142,6 +138,7 @@ private:
     std::vector<ColliderPair> torn_;
     std::size_t count_ = 0;
     std::uint32_t stamp_ = 0;
+    std::uint64_t movesMeasured_ = 0;
 };
 
 }  // namespace lanehop

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -130,8 +131,7 @@ TEST_F(RaycastTest, MovedAndResizedCollidersAreSeenByTheNextRay) {
     box.setSize({1, 1, 5});
     ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 50, hit));
     EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
-    box.transform().SetPosition({0, 1, 306});  // far away: seen once transforms are synced
-    Physics::SyncTransforms();
+    box.transform().SetPosition({0, 1, 306});  // far away, and seen there by the very next ray
     EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 50));
     ASSERT_TRUE(Physics::Raycast({0, 1, 300}, {0, 0, 1}, 50, hit));
     EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
@@ -142,6 +142,62 @@ TEST_F(RaycastTest, MovedAndResizedCollidersAreSeenByTheNextRay) {
         ASSERT_TRUE(Physics::Raycast({0, 1, 300.0f + 40.0f * i}, {0, 0, 1}, 50, hit)) << i;
         EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
     }
+}
+
+// Transforms tell the world of their moves: a moved box is found at its new place by the next query,
+// also when it moved with its parent, and boxes that stay put are never measured again.
+TEST_F(RaycastTest, OnlyMovedCollidersAreMeasuredAgainAndAtOnce) {
+    PhysicsWorld& world = PhysicsWorld::Get();
+    for (int i = 0; i < 200; ++i) Box("still" + std::to_string(i), {10, 1, 4.0f * i}, {1, 1, 1});
+    BoxCollider& mover = Box("mover", {0, 1, 5}, {1, 1, 1});
+    GameObject* carrier = GameObject::Create("carrier");
+    BoxCollider& riderA = Box("riderA", {-3, 1, 5}, {1, 1, 1});
+    BoxCollider& riderB = Box("riderB", {3, 1, 5}, {1, 1, 1});
+    riderA.transform().SetParent(&carrier->transform());
+    riderB.transform().SetParent(&carrier->transform());
+    Frames(1);
+    RaycastHit hit;
+    const struct {
+        const char* name;
+        std::function<void()> move;
+        std::uint64_t measured;
+        Vector3 rayFrom;  // straight ahead along +z from here finds the moved box
+        const char* found;
+    } cases[] = {
+        {"nothing moves", [] {}, 0, {0, 1, 0}, "mover"},
+        {"one box moves",
+         [&] {
+             mover.transform().SetPosition({0, 1, 60});
+         },
+         1,
+         {0, 1, 50},
+         "mover"},
+        {"moved three times between queries",
+         [&] {
+             for (float z : {70.0f, 80.0f, 90.0f}) mover.transform().SetPosition({0, 1, z});
+         },
+         1,
+         {0, 1, 85},
+         "mover"},
+        {"a parent carries two boxes",
+         [&] {
+             carrier->transform().SetPosition({0, 0, 200});
+         },
+         2,
+         {-3, 1, 200},
+         "riderA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t before = world.movesMeasured();
+        c.move();
+        ASSERT_TRUE(Physics::Raycast(c.rayFrom, {0, 0, 1}, 20, hit));
+        EXPECT_EQ(NameOf(hit), c.found);
+        Frames(3);
+        EXPECT_EQ(world.movesMeasured() - before, c.measured);
+    }
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 20)) << "nothing is left at the mover's first place";
+    EXPECT_FALSE(Physics::Raycast({-3, 1, 0}, {0, 0, 1}, 20)) << "nor at the riders'";
 }
 
 // The grid walk must find exactly what testing every box would find, in every direction.
