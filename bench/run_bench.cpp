@@ -160,6 +160,72 @@ void BM_ContentRunFrame(benchmark::State& state) {
 // Argument 1 runs the HUD and its widget kit as the game does; 0 leaves the UI system out, to see its share.
 BENCHMARK(BM_ContentRunFrame)->ArgName("ui")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
+// The city (chapter index 0) with all its content, played by the built-in player with the HUD, as the
+// game's first chapter runs. Every running frame counts, the frames that lay a block included: blocks
+// come from the pools, so those frames must be as cheap as the others. Frames that build something
+// from a template (an obstacle group, a pickup, a new run's scene) and the frame after are counted
+// apart, as are frames off the run.
+void BM_ChapterRunFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    BenchEngine engine(true);
+    GameData::CurrentScenePlayer = static_cast<int>(state.range(0));
+    Random::InitState(1);
+    SceneManager::LoadImmediately(GameSceneContent::kSceneName);
+    GameObject* pilot = GameObject::Create("AutoPilot");
+    DontDestroyOnLoad(*pilot);
+    pilot->AddComponent<AutoPilot>();
+    AutoPilot::input = &engine.input;
+    for (int i = 0; i < 3000; ++i) GameLoop::RunFrame(1.0 / 30.0);
+    long frames = 0, allocs = 0, blockFrames = 0, blockAllocs = 0, builtFrames = 0, offRunFrames = 0;
+    bool builtLastFrame = true;
+    double seconds = 0.0, worst = 0.0, worstBlock = 0.0;
+    for (auto _ : state) {
+        Time::timeScale = 1.4f;
+        GameController* gc = GameController::Static;
+        const std::uint64_t createdBefore = World::CreatedCount();
+        const int blocksBefore = gc ? gc->blocksCreated : -1;
+        const long allocBefore = bench::Allocations();
+        const auto start = Clock::now();
+        GameLoop::RunFrame(1.0 / 30.0);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        const long made = bench::Allocations() - allocBefore;
+        const bool built = World::CreatedCount() != createdBefore || SceneManager::LoadInProgress();
+        const bool running = gc && gc == GameController::Static &&
+                             gc->currentGameState == GameState::Playing && !Vex_IngameUiControl::isGameEnd;
+        const bool skip = built || builtLastFrame;
+        builtLastFrame = built;
+        if (!running) {
+            ++offRunFrames;
+            continue;
+        }
+        if (skip) {
+            ++builtFrames;
+            continue;
+        }
+        ++frames;
+        allocs += made;
+        seconds += took;
+        worst = std::max(worst, took);
+        if (gc->blocksCreated != blocksBefore) {
+            ++blockFrames;
+            blockAllocs += made;
+            worstBlock = std::max(worstBlock, took);
+        }
+    }
+    const double n = static_cast<double>(std::max(1L, frames));
+    state.counters["us_mean"] = seconds / n * 1e6;
+    state.counters["us_max"] = worst * 1e6;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n;
+    state.counters["block_frames"] = static_cast<double>(blockFrames);
+    state.counters["allocs_per_block_frame"] =
+        blockFrames ? static_cast<double>(blockAllocs) / static_cast<double>(blockFrames) : 0.0;
+    state.counters["block_us_max"] = worstBlock * 1e6;
+    state.counters["built_frames"] = static_cast<double>(builtFrames);
+    state.counters["off_run_frames"] = static_cast<double>(offRunFrames);
+    AutoPilot::input = nullptr;
+}
+BENCHMARK(BM_ChapterRunFrame)->ArgName("chapter")->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
 }  // namespace
 }  // namespace lanehop
 

@@ -102,8 +102,9 @@ void Transform::MarkDirty() {
     for (Transform* c : children_) c->MarkDirty();
 }
 
-void Transform::SetObserver(TransformObserver* observer) {
+void Transform::SetObserver(TransformObserver* observer, int tag) {
     observer_ = observer;
+    observerTag_ = tag;
     changeReported_ = false;
 }
 

@@ -68,9 +68,12 @@ public:
     // Bumped on every change of this transform or one above it; systems compare it to skip work.
     std::uint32_t version() const { return version_; }
 
-    // The one system told of this transform's changes (see TransformObserver), or nullptr.
+    // The one system told of this transform's changes (see TransformObserver), or nullptr, and a number
+    // that system keeps here to find its own records of the transform.
     TransformObserver* observer() const { return observer_; }
-    void SetObserver(TransformObserver* observer);
+    int observerTag() const { return observerTag_; }
+    void SetObserver(TransformObserver* observer, int tag = -1);
+    void SetObserverTag(int tag) { observerTag_ = tag; }
     // The observer has seen the changes so far: the next one is reported again.
     void AcknowledgeChange() { changeReported_ = false; }
 
@@ -97,6 +100,7 @@ private:
     bool changeReported_ = false;
     std::uint32_t version_ = 1;
     TransformObserver* observer_ = nullptr;
+    int observerTag_ = -1;
 };
 
 }  // namespace lanehop

@@ -244,14 +244,15 @@ void PhysicsWorld::SetPlace(int slot, Place place, const SpatialGrid::Range& cel
     if (was != Place::None && place == Place::None) StopWatching(slot);
 }
 
-// A placed collider's transform reports its moves from now on. The observer stays when the collider
-// goes: another collider may share the transform, and a report about none costs one look.
+// A placed collider's transform reports its moves from now on; the colliders placed on one transform
+// are chained from its observer tag.
 void PhysicsWorld::StartWatching(int slot) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     e.watch = static_cast<int>(placed_.size());
     placed_.push_back(slot);
-    Transform& t = e.collider->transform();
-    if (t.observer() != this) t.SetObserver(this);
+    Transform& t = *e.transform;
+    e.nextOnTransform = t.observer() == this ? t.observerTag() : -1;
+    t.SetObserver(this, slot);
 }
 
 void PhysicsWorld::StopWatching(int slot) {
@@ -261,6 +262,20 @@ void PhysicsWorld::StopWatching(int slot) {
     entries_[static_cast<std::size_t>(placed_[at])].watch = e.watch;
     placed_.pop_back();
     e.watch = -1;
+    Transform& t = *e.transform;
+    if (t.observerTag() == slot) {
+        t.SetObserverTag(e.nextOnTransform);
+    } else {
+        for (int s = t.observerTag(); s >= 0;) {
+            Entry& before = entries_[static_cast<std::size_t>(s)];
+            if (before.nextOnTransform == slot) {
+                before.nextOnTransform = e.nextOnTransform;
+                break;
+            }
+            s = before.nextOnTransform;
+        }
+    }
+    e.nextOnTransform = -1;
 }
 
 void PhysicsWorld::OnTransformChanged(Transform& transform) {
@@ -274,12 +289,11 @@ void PhysicsWorld::ProcessMoved() {
         Transform* t = moved_[i].get();
         if (!t) continue;
         t->AcknowledgeChange();
-        const auto& components = t->gameObject().components();
-        for (std::size_t k = 0; k < components.size(); ++k) {
-            const auto* c = dynamic_cast<const Collider*>(components[k].get());
-            if (!c || c->slot_ < 0) continue;
-            const Entry& e = entries_[static_cast<std::size_t>(c->slot_)];
-            if (e.place != Place::None && Changed(e)) Moved(c->slot_);
+        for (int slot = t->observerTag(); slot >= 0;) {
+            const Entry& e = entries_[static_cast<std::size_t>(slot)];
+            const int next = e.nextOnTransform;
+            if (e.place != Place::None && Changed(e)) Moved(slot);
+            slot = next;
         }
     }
     moved_.clear();

@@ -61,14 +61,15 @@ private:
 
     struct Entry {
         Collider* collider = nullptr;
-        const Transform* transform = nullptr;
+        Transform* transform = nullptr;
         ColliderShape shape;
         SpatialGrid::Range cells;
         std::uint32_t version = 0;   // transform version the shape was taken at
         std::uint32_t revision = 0;  // collider shape revision the shape was taken at
         std::uint32_t stamp = 0;     // last query that looked at it
         Place place = Place::None;
-        int watch = -1;  // index in placed_ while placed
+        int watch = -1;            // index in placed_ while placed
+        int nextOnTransform = -1;  // next placed entry on the same transform (its observer tag is the first)
         bool controller = false;
         bool rigid = false;
         bool queued = false;  // waiting in the dirty list

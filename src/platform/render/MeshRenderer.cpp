@@ -40,29 +40,29 @@ void MeshRenderer::Awake() {
     registered_ = true;
 }
 
+// The list stays in address order: the walk then runs through memory, which matters more than the
+// few pointers an insertion moves.
 void MeshRenderer::OnEnable() {
-    if (enabledIndex_ >= 0) return;
+    if (listed_) return;
     auto& enabled = EnabledList();
-    enabledIndex_ = static_cast<int>(enabled.size());
-    enabled.push_back(this);
+    enabled.insert(std::lower_bound(enabled.begin(), enabled.end(), this), this);
+    listed_ = true;
 }
 
 // A renderer switched off while in view leaves it at the next visibility pass, which finds it still
 // marked visible but gone from the list.
 void MeshRenderer::OnDisable() {
-    if (enabledIndex_ < 0) return;
+    if (!listed_) return;
     Unlist();
     if (visible_) Withdrawn().push_back(Handle<MeshRenderer>(this));
 }
 
 void MeshRenderer::Unlist() {
-    if (enabledIndex_ < 0) return;
+    if (!listed_) return;
     auto& enabled = EnabledList();
-    const auto at = static_cast<std::size_t>(enabledIndex_);
-    enabled[at] = enabled.back();
-    enabled[at]->enabledIndex_ = enabledIndex_;
-    enabled.pop_back();
-    enabledIndex_ = -1;
+    const auto it = std::lower_bound(enabled.begin(), enabled.end(), this);
+    if (it != enabled.end() && *it == this) enabled.erase(it);
+    listed_ = false;
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() {

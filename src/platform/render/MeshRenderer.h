@@ -42,7 +42,7 @@ public:
 
     // Every renderer made and not yet freed, enabled or not.
     static const std::vector<MeshRenderer*>& All();
-    // The renderers enabled on active objects, in no set order.
+    // The renderers enabled on active objects, in address order.
     static const std::vector<MeshRenderer*>& Enabled();
 
 private:
@@ -55,7 +55,10 @@ private:
     bool visible_ = false;
     bool inViewNow_ = false;
     bool registered_ = false;
-    int enabledIndex_ = -1;  // place in Enabled(), or -1
+    bool listed_ = false;  // in Enabled()
+    // Place in the render system's last sorted draw list, and which sort that was.
+    mutable std::uint32_t drawRank_ = 0;
+    mutable std::uint32_t rankStamp_ = 0;
     mutable Bounds worldBounds_;
     mutable std::uint32_t boundsTransformVersion_ = 0;
     mutable std::uint64_t boundsMeshKey_ = 0;

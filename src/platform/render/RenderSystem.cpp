@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -50,18 +51,6 @@ SceneLighting CurrentLighting() {
 std::uint64_t RenderSystem::DrawItem::Key(std::uint64_t material, std::uint64_t mesh) {
     constexpr std::uint64_t kMeshBits = 42;
     return (material << kMeshBits) | (mesh & ((1ull << kMeshBits) - 1));
-}
-
-bool RenderSystem::DrawItem::NearFirst(const DrawItem& a, const DrawItem& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.source < b.source;
-}
-
-bool RenderSystem::DrawItem::FarFirst(const DrawItem& a, const DrawItem& b) {
-    if (a.distance != b.distance) return a.distance > b.distance;
-    if (a.key != b.key) return a.key < b.key;
-    return a.source < b.source;
 }
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) {
@@ -118,7 +107,7 @@ void RenderSystem::Visibility() {
     auto& withdrawn = MeshRenderer::Withdrawn();
     for (const Handle<MeshRenderer>& h : withdrawn) {
         MeshRenderer* r = h.get();
-        if (!r || !r->visible_ || r->enabledIndex_ >= 0 || r->IsDestroying()) continue;
+        if (!r || !r->visible_ || r->listed_ || r->IsDestroying()) continue;
         r->visible_ = false;
         transitions_.push_back(Transition{h, false});
     }
@@ -149,7 +138,7 @@ bool RenderSystem::CullRenderer(MeshRenderer& r) {
     for (int v = 0; v < viewCount_; ++v) {
         CameraView& view = views_[static_cast<std::size_t>(v)];
         if (!view.frustum.Intersects(bounds)) continue;
-        view.visible.push_back(&r);
+        view.visible.push_back(Seen{&r, bounds.center});
         seen = true;
     }
     return seen;
@@ -221,47 +210,54 @@ void RenderSystem::DrawCamera(CameraView& view) {
     backend_->BeginCamera(state, CurrentLighting());
     eye_ = state.position;
     sources_.clear();
+    particles_.clear();
     opaque_.clear();
     transparent_.clear();
     std::size_t parts = 0;
-    for (const MeshRenderer* r : view.visible) parts += std::max<std::size_t>(r->materials.size(), 1);
+    for (const Seen& seen : view.visible) parts += std::max<std::size_t>(seen.renderer->materials.size(), 1);
     ReserveFor(sources_, parts + 256);  // room for particles too
+    ReserveFor(particles_, 256);
     ReserveFor(opaque_, parts + 256);
     ReserveFor(transparent_, parts + 256);
     ReserveFor(runs_, parts + 256);
+    ReserveFor(ranked_, parts + 256);
+    ReserveFor(fresh_, parts + 256);
+    ReserveFor(merged_, parts + 256);
     ReserveFor(batch_, parts + 256);
     CollectRenderers(view.visible);
     CollectParticles();
     // One call per mesh and material, its instances nearest first; the calls go by their nearest one.
-    std::sort(opaque_.begin(), opaque_.end(), DrawItem::NearFirst);
+    SortOpaque();
     FindRuns(opaque_);
-    std::sort(runs_.begin(), runs_.end(), Run::NearFirst);
+    std::sort(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) { return Run::NearFirst(a, b); });
     for (const Run& run : runs_) SubmitRun(opaque_, run);
     if (sky) backend_->DrawSky(*RenderSettings::skybox);
-    std::sort(transparent_.begin(), transparent_.end(), DrawItem::FarFirst);
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const DrawItem& a, const DrawItem& b) { return DrawItem::FarFirst(a, b); });
     FindRuns(transparent_);
     for (const Run& run : runs_) SubmitRun(transparent_, run);
 }
 
-void RenderSystem::AddSource(const Mesh& mesh, const Material& material, int subMesh,
-                             const InstanceData& instance, const Vector3& centre) {
-    const auto index = static_cast<std::uint32_t>(sources_.size());
-    sources_.push_back(DrawSource{&mesh, &material, subMesh, instance});
+void RenderSystem::AddSource(const DrawSource& source, const Vector3& centre) {
     DrawItem item;
-    item.distance = glm::length(centre - eye_);
-    item.source = index;
-    const std::uint64_t meshKey = (mesh.id() << 8) | static_cast<std::uint64_t>(subMesh & 0xFF);
-    item.key = DrawItem::Key(material.id(), meshKey);
-    (material.transparent() ? transparent_ : opaque_).push_back(item);
+    item.source = static_cast<std::uint32_t>(sources_.size());
+    sources_.push_back(source);
+    const Vector3 offset = centre - eye_;
+    item.distance = glm::dot(offset, offset);
+    const std::uint64_t meshKey =
+        (source.mesh->id() << 8) | static_cast<std::uint64_t>(source.subMesh & 0xFF);
+    item.key = DrawItem::Key(source.material->id(), meshKey);
+    (source.material->transparent() ? transparent_ : opaque_).push_back(item);
 }
 
-void RenderSystem::CollectRenderers(const std::vector<MeshRenderer*>& visible) {
-    for (MeshRenderer* r : visible) {
-        if (!Live(*r) || !r->mesh) continue;
-        const InstanceData instance{r->transform().localToWorldMatrix(), r->tint};
-        const Vector3 centre = r->bounds().center;
-        for (std::size_t i = 0; i < r->materials.size(); ++i) {
-            if (r->materials[i]) AddSource(*r->mesh, *r->materials[i], static_cast<int>(i), instance, centre);
+void RenderSystem::CollectRenderers(const std::vector<Seen>& visible) {
+    for (const Seen& seen : visible) {
+        const MeshRenderer& r = *seen.renderer;
+        if (!Live(r) || !r.mesh) continue;
+        for (std::size_t i = 0; i < r.materials.size(); ++i) {
+            if (r.materials[i])
+                AddSource(DrawSource{r.mesh.get(), r.materials[i].get(), static_cast<int>(i), &r, 0},
+                          seen.centre);
         }
     }
 }
@@ -275,13 +271,64 @@ void RenderSystem::CollectParticles() {
             Matrix4x4 model = glm::translate(Matrix4x4(1.0f), p.position);
             model = glm::rotate(model, glm::radians(p.angle), p.spinAxis);
             model = glm::scale(model, Vector3(ps->SizeOf(p)));
-            AddSource(mesh, material, 0, InstanceData{model, ps->ColorOf(p)}, p.position);
+            const auto index = static_cast<std::uint32_t>(particles_.size());
+            particles_.push_back(InstanceData{model, ps->ColorOf(p)});
+            AddSource(DrawSource{&mesh, &material, 0, nullptr, index}, p.position);
         }
     }
 }
 
-bool RenderSystem::Run::NearFirst(const Run& a, const Run& b) {
-    return a.nearest != b.nearest ? a.nearest < b.nearest : a.start < b.start;
+// The order changes little from one frame to the next, so the renderers drawn last time start where
+// they ended (a counting pass over last frame's places) and an insertion sort mends what moved; new
+// ones and particles are sorted apart and merged in. A shuffled start (another camera drew in between)
+// falls back to a full sort once the mending grows long.
+void RenderSystem::SortOpaque() {
+    const std::uint32_t previous = sortStamp_++;
+    ranked_.clear();
+    fresh_.clear();
+    for (const DrawItem& item : opaque_) {
+        const MeshRenderer* r = sources_[item.source].renderer;
+        const bool placed = r && r->rankStamp_ == previous && r->drawRank_ < lastSorted_;
+        (placed ? ranked_ : fresh_).push_back(item);
+    }
+    auto rankOf = [this](const DrawItem& item) { return sources_[item.source].renderer->drawRank_; };
+    ReserveFor(counts_, lastSorted_ + 1);
+    counts_.assign(lastSorted_ + 1, 0);
+    for (const DrawItem& item : ranked_) ++counts_[rankOf(item) + 1];
+    for (std::size_t i = 1; i < counts_.size(); ++i) counts_[i] += counts_[i - 1];
+    merged_.resize(ranked_.size());
+    for (const DrawItem& item : ranked_) merged_[counts_[rankOf(item)]++] = item;
+    ranked_.swap(merged_);
+    InsertionSort(ranked_);
+    const auto less = [](const DrawItem& a, const DrawItem& b) { return DrawItem::NearFirst(a, b); };
+    std::sort(fresh_.begin(), fresh_.end(), less);
+    opaque_.clear();
+    std::merge(ranked_.begin(), ranked_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(opaque_),
+               less);
+    for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        const MeshRenderer* r = sources_[opaque_[i].source].renderer;
+        if (!r || r->rankStamp_ == sortStamp_) continue;
+        r->rankStamp_ = sortStamp_;
+        r->drawRank_ = static_cast<std::uint32_t>(i);
+    }
+    lastSorted_ = static_cast<std::uint32_t>(opaque_.size());
+}
+
+void RenderSystem::InsertionSort(std::vector<DrawItem>& items) {
+    const std::size_t budget = 16 * items.size() + 1024;
+    std::size_t shifts = 0;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const DrawItem item = items[i];
+        std::size_t j = i;
+        for (; j > 0 && DrawItem::NearFirst(item, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = item;
+        shifts += i - j;
+        if (shifts > budget) {
+            std::sort(items.begin(), items.end(),
+                      [](const DrawItem& a, const DrawItem& b) { return DrawItem::NearFirst(a, b); });
+            return;
+        }
+    }
 }
 
 // Splits a sorted list into runs of one mesh, sub-mesh and material, each drawn by one instanced call.
@@ -305,7 +352,14 @@ void RenderSystem::FindRuns(const std::vector<DrawItem>& items) {
 
 void RenderSystem::SubmitRun(const std::vector<DrawItem>& items, const Run& run) {
     batch_.clear();
-    for (std::uint32_t i = run.start; i < run.end; ++i) batch_.push_back(sources_[items[i].source].instance);
+    for (std::uint32_t i = run.start; i < run.end; ++i) {
+        const DrawSource& s = sources_[items[i].source];
+        if (s.renderer) {
+            batch_.push_back(InstanceData{s.renderer->transform().localToWorldMatrix(), s.renderer->tint});
+        } else {
+            batch_.push_back(particles_[s.particle]);
+        }
+    }
     const DrawSource& first = sources_[items[run.start].source];
     backend_->DrawInstanced(*first.mesh, first.subMesh, *first.material, batch_);
 }

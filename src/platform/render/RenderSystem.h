@@ -49,10 +49,14 @@ public:
     static RenderSystem* Current();
 
 private:
+    struct Seen {
+        MeshRenderer* renderer = nullptr;
+        Vector3 centre{0.0f};  // of its world bounds
+    };
     struct CameraView {
         Camera* camera = nullptr;
         Frustum frustum;
-        std::vector<MeshRenderer*> visible;
+        std::vector<Seen> visible;
     };
     struct Transition {
         Handle<MeshRenderer> renderer;
@@ -62,7 +66,8 @@ private:
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
         int subMesh = 0;
-        InstanceData instance;
+        const MeshRenderer* renderer = nullptr;  // its transform and tint make the instance
+        std::uint32_t particle = 0;              // else the instance in particles_
     };
     // Opaque items sort by one packed key, the material and then the mesh and sub-mesh, then by distance,
     // so each call draws its instances nearest first. See-through items sort by distance alone, farthest
@@ -70,18 +75,28 @@ private:
     // compare the real ones). The source keeps submission order among equals.
     struct DrawItem {
         std::uint64_t key = 0;
-        float distance = 0.0f;
+        float distance = 0.0f;  // squared, from the camera to the centre of the bounds
         std::uint32_t source = 0;
         static std::uint64_t Key(std::uint64_t material, std::uint64_t mesh);
-        static bool NearFirst(const DrawItem& a, const DrawItem& b);
-        static bool FarFirst(const DrawItem& a, const DrawItem& b);
+        static bool NearFirst(const DrawItem& a, const DrawItem& b) {
+            if (a.key != b.key) return a.key < b.key;
+            if (a.distance != b.distance) return a.distance < b.distance;
+            return a.source < b.source;
+        }
+        static bool FarFirst(const DrawItem& a, const DrawItem& b) {
+            if (a.distance != b.distance) return a.distance > b.distance;
+            if (a.key != b.key) return a.key < b.key;
+            return a.source < b.source;
+        }
     };
     // Items [start, end) of a sorted list that share mesh and material: one instanced call.
     struct Run {
         std::uint32_t start = 0;
         std::uint32_t end = 0;
         float nearest = 0.0f;
-        static bool NearFirst(const Run& a, const Run& b);
+        static bool NearFirst(const Run& a, const Run& b) {
+            return a.nearest != b.nearest ? a.nearest < b.nearest : a.start < b.start;
+        }
     };
     struct Painter {
         CanvasPainter* painter = nullptr;
@@ -92,10 +107,11 @@ private:
     bool CullRenderer(MeshRenderer& r);
     void DeliverTransitions();
     void DrawCamera(CameraView& view);
-    void CollectRenderers(const std::vector<MeshRenderer*>& visible);
+    void CollectRenderers(const std::vector<Seen>& visible);
     void CollectParticles();
-    void AddSource(const Mesh& mesh, const Material& material, int subMesh, const InstanceData& instance,
-                   const Vector3& centre);
+    void AddSource(const DrawSource& source, const Vector3& centre);
+    void SortOpaque();
+    static void InsertionSort(std::vector<DrawItem>& items);
     void FindRuns(const std::vector<DrawItem>& items);
     void SubmitRun(const std::vector<DrawItem>& items, const Run& run);
     void DrawCanvasLayer();
@@ -109,9 +125,16 @@ private:
     std::vector<Camera*> drawOrder_;
     std::vector<Transition> transitions_;
     std::vector<DrawSource> sources_;
+    std::vector<InstanceData> particles_;
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;
     std::vector<Run> runs_;
+    std::vector<DrawItem> ranked_;
+    std::vector<DrawItem> fresh_;
+    std::vector<DrawItem> merged_;
+    std::vector<std::uint32_t> counts_;
+    std::uint32_t sortStamp_ = 1;
+    std::uint32_t lastSorted_ = 0;
     Vector3 eye_{0.0f};
     std::vector<InstanceData> batch_;
     RenderStats stats_;

@@ -200,6 +200,30 @@ TEST_F(RaycastTest, OnlyMovedCollidersAreMeasuredAgainAndAtOnce) {
     EXPECT_FALSE(Physics::Raycast({-3, 1, 0}, {0, 0, 1}, 20)) << "nor at the riders'";
 }
 
+// Several colliders on one transform move together, also after some of them went away.
+TEST_F(RaycastTest, CollidersSharingATransformAllFollowItsMoves) {
+    BoxCollider& left = Box("pair", {0, 1, 5}, {1, 1, 1});
+    GameObject& pair = left.gameObject();
+    left.setCenter({-3, 0, 0});
+    auto& middle = pair.AddComponent<BoxCollider>();
+    auto& right = pair.AddComponent<BoxCollider>();
+    right.setCenter({3, 0, 0});
+    Frames(1);
+    Object::Destroy(&middle);
+    Frames(1);
+    pair.transform().SetPosition({0, 1, 100});
+    for (float x : {-3.0f, 3.0f}) {
+        SCOPED_TRACE(x);
+        EXPECT_FALSE(Physics::Raycast({x, 1, 0}, {0, 0, 1}, 20));
+        EXPECT_TRUE(Physics::Raycast({x, 1, 90}, {0, 0, 1}, 20));
+    }
+    Object::Destroy(&right);
+    Frames(1);
+    pair.transform().SetPosition({0, 1, 200});
+    EXPECT_TRUE(Physics::Raycast({-3, 1, 190}, {0, 0, 1}, 20));
+    EXPECT_FALSE(Physics::Raycast({3, 1, 190}, {0, 0, 1}, 20));
+}
+
 // The grid walk must find exactly what testing every box would find, in every direction.
 TEST_F(RaycastTest, AgreesWithTestingEveryBoxOnALongTrack) {
     Random::InitState(7);
