@@ -16,6 +16,7 @@
 #include "content/Content.h"
 #include "content/GameSceneContent.h"
 #include "content/SoundBank.h"
+#include "content/ui/CountdownPictures.h"
 #include "core/GameData.h"
 #include "core/PrefsKeys.h"
 #include "core/Purchases.h"
@@ -186,7 +187,8 @@ int App::Main(int argc, char** argv) {
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
-    SoundBank::Prepare();  // the clips are made while the splash and the loading screen show
+    SoundBank::Prepare();          // the clips are made while the splash and the loading screen show
+    CountdownPictures::Prepare();  // and so are the countdown's big pictures
     PrepareDataFolder(options);
     if (options.seed) Random::InitState(*options.seed);
 

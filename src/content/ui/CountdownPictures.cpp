@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <initializer_list>
+#include <mutex>
+#include <system_error>
 
 #include "platform/engine/Math.h"
 #include "platform/render/Texture.h"
@@ -117,20 +120,56 @@ std::vector<Stroke> Go() {
     const Vector2 tail = OnArc(g, 345.0f);
     return {g, Line({0.27f, tail.y}, tail), Arc({0.765f, 0.5f}, 0.17f, 0.0f, 360.0f)};
 }
+
+std::vector<std::shared_ptr<Texture>> PaintAll() {
+    std::vector<std::shared_ptr<Texture>> v;
+    v.push_back(Paint(Three(), kStroke, Colors::FromHex(0xFF8A80), Colors::FromHex(0xE53935)));
+    v.push_back(Paint(Two(), kStroke, Colors::FromHex(0xFFCC80), Colors::FromHex(0xFB8C00)));
+    v.push_back(Paint(One(), kStroke, Colors::FromHex(0xFFF59D), Colors::FromHex(0xFDD835)));
+    v.push_back(Paint(Go(), kGoStroke, Colors::FromHex(0xB9F6CA), Colors::FromHex(0x43A047)));
+    const char* names[] = {"Countdown3", "Countdown2", "Countdown1", "CountdownGo"};
+    for (std::size_t i = 0; i < v.size(); ++i) v[i]->name = names[i];
+    return v;
+}
+
+// The future is declared last, so it is destroyed first: a process that ends early waits for the
+// painting before the pictures it writes go away.
+struct Painter {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    std::once_flag started;
+    std::future<void> done;
+};
+
+Painter& ThePainter() {
+    static Painter painter;
+    return painter;
+}
+
+void Start() {
+    Painter& p = ThePainter();
+    std::call_once(p.started, [&p] {
+        try {
+            p.done = std::async(std::launch::async, [&p] { p.pictures = PaintAll(); });
+        } catch (const std::system_error&) {
+            p.pictures = PaintAll();  // no thread to be had: here and now
+        }
+    });
+}
 }  // namespace
 
+void CountdownPictures::Prepare() {
+    Start();
+}
+
 const std::vector<std::shared_ptr<Texture>>& CountdownPictures::All() {
-    static const std::vector<std::shared_ptr<Texture>> pictures = [] {
-        std::vector<std::shared_ptr<Texture>> v;
-        v.push_back(Paint(Three(), kStroke, Colors::FromHex(0xFF8A80), Colors::FromHex(0xE53935)));
-        v.push_back(Paint(Two(), kStroke, Colors::FromHex(0xFFCC80), Colors::FromHex(0xFB8C00)));
-        v.push_back(Paint(One(), kStroke, Colors::FromHex(0xFFF59D), Colors::FromHex(0xFDD835)));
-        v.push_back(Paint(Go(), kGoStroke, Colors::FromHex(0xB9F6CA), Colors::FromHex(0x43A047)));
-        const char* names[] = {"Countdown3", "Countdown2", "Countdown1", "CountdownGo"};
-        for (std::size_t i = 0; i < v.size(); ++i) v[i]->name = names[i];
-        return v;
+    Start();
+    static const bool ready = [] {
+        Painter& p = ThePainter();
+        if (p.done.valid()) p.done.get();
+        return true;
     }();
-    return pictures;
+    (void)ready;
+    return ThePainter().pictures;
 }
 
 }  // namespace lanehop

@@ -13,7 +13,10 @@ class CountdownPictures {
 public:
     static constexpr int kSize = 512;  // pixels, square; the countdown shows them near screen width
 
-    // The pictures in the order they are shown; made once, then shared by every game scene.
+    // Starts painting the pictures on a thread of their own, so the first game scene finds them made.
+    static void Prepare();
+    // The pictures in the order they are shown; made once (waiting for Prepare's thread, or painted
+    // here and now without one), then shared by every game scene.
     static const std::vector<std::shared_ptr<Texture>>& All();
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/render/GpuReleaseQueue.h"
@@ -8,7 +9,8 @@
 namespace lanehop {
 
 namespace {
-std::uint64_t g_nextTextureId = 1;
+// Textures may be painted on a worker thread (pictures made ahead while the start-up screens show).
+std::atomic<std::uint64_t> g_nextTextureId{1};
 
 // A small integer hash, so noise needs no generator state of its own.
 float Hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
