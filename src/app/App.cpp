@@ -23,6 +23,7 @@
 #include "core/RunStats.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/engine/Engine.h"
@@ -58,7 +59,10 @@ std::unique_ptr<Host> MakeHost(const Options& options, InputSystem& input) {
 void StartSound(const Options& options) {
     if (options.headless) return;  // the null backend stays: silent, but it keeps playing time
     auto sdl = std::make_unique<SdlAudioBackend>();
-    if (sdl->Init()) AudioBackend::SetCurrent(std::move(sdl));
+    if (sdl->Init()) {
+        AudioBackend::SetCurrent(std::move(sdl));
+        AudioSource::ResumeLoops();
+    }
 }
 
 // --chapter and --autoplay go straight to the game scene and press Play there.
@@ -229,7 +233,9 @@ int App::Main(int argc, char** argv) {
         Debug::CloseLogFile();
         return 1;
     }
-    StartSound(options);
+    // The sound device can take a tenth of a second to open (or to find there is none): the splash
+    // is on screen first, and music already playing carries over to the device once it is open.
+    host->afterFirstFrame = [&options] { StartSound(options); };
     ChooseAdProviders(options);
     StartFirstScene(options);
     PlaceAdsManager();

@@ -68,6 +68,7 @@ void WindowedHost::Run() {
         window_->Swap();
         ++framesDrawn_;
         RunReport::SampleFrame(GameWindow::Now() - start, window_->renderStats());
+        if (framesDrawn_ == 1 && afterFirstFrame) afterFirstFrame();
         WaitForFrameSlot(start);
     }
     runSeconds_ = GameWindow::Now() - runStart;

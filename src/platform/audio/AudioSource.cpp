@@ -1,6 +1,10 @@
 #include "platform/audio/AudioSource.h"
 
+#include <vector>
+
 #include "platform/audio/AudioBackend.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace lanehop {
 
@@ -43,6 +47,17 @@ bool AudioSource::isPlaying() const {
 void AudioSource::SetVolume(float v) {
     volume = v;
     if (voice_) AudioBackend::Current().SetVolume(voice_, EffectiveVolume());
+}
+
+void AudioSource::ResumeLoops() {
+    std::vector<AudioSource*> sources;
+    World::ForEachObject([&sources](GameObject& go) { go.GetComponents<AudioSource>(sources); });
+    for (AudioSource* s : sources) {
+        const bool wasPlaying = s->voice_ != 0;
+        s->voice_ = 0;
+        for (int& v : s->oneShots_) v = 0;
+        if (wasPlaying && s->loop && s->isActiveAndEnabled()) s->Play();
+    }
 }
 
 void AudioSource::OnEnable() {

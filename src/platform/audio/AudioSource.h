@@ -26,6 +26,10 @@ public:
     bool isPlaying() const;
     void SetVolume(float v);
 
+    // After the backend has been replaced: every enabled looping source that was playing starts its
+    // clip again on the new one (the old voices are gone with the old backend); one-shots are dropped.
+    static void ResumeLoops();
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
