@@ -38,7 +38,8 @@ AlphaBox FindInk(const SDL_Surface* s) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int size, int maxSize)
-    : texture_(std::make_shared<Texture>(size, size, Colors::clear)), maxSize_(std::max(size, maxSize)) {
+    : texture_(std::make_shared<Texture>(size, size, Texture::Format::Alpha8)),
+      maxSize_(std::max(size, maxSize)) {
     texture_->name = "GlyphAtlas";
     texture_->mipmaps = false;
     texture_->wrap = Texture::Wrap::Clamp;
@@ -62,13 +63,14 @@ void GlyphAtlas::Reset() {
 bool GlyphAtlas::Grow() {
     const int oldW = texture_->width(), oldH = texture_->height();
     if (oldW * 2 > maxSize_ || oldH * 2 > maxSize_) return false;
-    auto grown = std::make_shared<Texture>(oldW * 2, oldH * 2, Colors::clear);
+    auto grown = std::make_shared<Texture>(oldW * 2, oldH * 2, texture_->format());
     grown->name = texture_->name;
     grown->mipmaps = texture_->mipmaps;
     grown->wrap = texture_->wrap;
-    const std::size_t rowBytes = static_cast<std::size_t>(oldW) * 4;
+    const auto bpp = static_cast<std::size_t>(texture_->bytesPerPixel());
+    const std::size_t rowBytes = static_cast<std::size_t>(oldW) * bpp;
     for (int y = 0; y < oldH; ++y) {
-        std::memcpy(&grown->pixels()[static_cast<std::size_t>(y) * grown->width() * 4],
+        std::memcpy(&grown->pixels()[static_cast<std::size_t>(y) * grown->width() * bpp],
                     &texture_->pixels()[static_cast<std::size_t>(y) * rowBytes], rowBytes);
     }
     glyphs_.ForEachValue([](Glyph& g) {
@@ -180,12 +182,8 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t cp, int pixelSize, FontStyle st
             const auto* src = static_cast<const std::uint32_t*>(s->pixels) +
                               static_cast<std::ptrdiff_t>(ink.y0 + row) * s->pitch / 4 + ink.x0;
             const int ty = ay + (h - 1 - row);  // texture rows run bottom up
-            for (int col = 0; col < w; ++col) {
-                std::uint8_t* dst =
-                    &texture_->pixels()[(static_cast<std::size_t>(ty) * texture_->width() + ax + col) * 4];
-                dst[0] = dst[1] = dst[2] = 255;
-                dst[3] = static_cast<std::uint8_t>(src[col] >> 24);
-            }
+            std::uint8_t* dst = &texture_->pixels()[static_cast<std::size_t>(ty) * texture_->width() + ax];
+            for (int col = 0; col < w; ++col) dst[col] = static_cast<std::uint8_t>(src[col] >> 24);
         }
         texture_->MarkModified();
         const float ascent = static_cast<float>(TTF_FontAscent(font));

@@ -25,11 +25,18 @@ float Smooth(float t) {
 }
 }  // namespace
 
-Texture::Texture(int width, int height, const Color& fill)
+Texture::Texture(int width, int height, const Color& fill) : Texture(width, height, Format::Rgba8, fill) {}
+
+Texture::Texture(int width, int height, Format format, const Color& fill)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       id_(g_nextTextureId++),
-      pixels_(static_cast<std::size_t>(width_) * height_ * 4) {
+      format_(format),
+      pixels_(static_cast<std::size_t>(width_) * height_ * static_cast<std::size_t>(bytesPerPixel())) {
+    if (format_ == Format::Alpha8) {
+        std::fill(pixels_.begin(), pixels_.end(), Colors::ToRgba8(fill) >> 24);
+        return;
+    }
     const std::uint32_t packed = Colors::ToRgba8(fill);
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], &packed, 4);
 }
@@ -41,13 +48,20 @@ Texture::~Texture() {
 void Texture::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const std::uint32_t packed = Colors::ToRgba8(c);
-    std::memcpy(&pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4], &packed, 4);
+    const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
+    if (format_ == Format::Alpha8) {
+        pixels_[at] = static_cast<std::uint8_t>(packed >> 24);
+        return;
+    }
+    std::memcpy(&pixels_[at * 4], &packed, 4);
 }
 
 Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
+    if (format_ == Format::Alpha8) return Color{1.0f, 1.0f, 1.0f, pixels_[at] / 255.0f};
+    const std::uint8_t* p = &pixels_[at * 4];
     return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

@@ -1,5 +1,6 @@
 // Texture: RGBA8 pixels on the CPU, row 0 at the bottom (the GL convention), with the procedural
-// patterns the game's materials use. A backend uploads it on first use and after MarkModified.
+// patterns the game's materials use. A backend uploads it on first use and after MarkModified. An
+// Alpha8 texture keeps one byte a pixel: white with that coverage (text, masks), a quarter the size.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,11 @@ class Texture {
 public:
     enum class Filter { Nearest, Linear };
     enum class Wrap { Repeat, Clamp };
+    enum class Format { Rgba8, Alpha8 };
 
     Texture(int width, int height, const Color& fill = Colors::white);
+    // A texture of the format, transparent (Alpha8) or of the fill colour (Rgba8).
+    Texture(int width, int height, Format format, const Color& fill = Colors::clear);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -31,10 +35,13 @@ public:
     int height() const { return height_; }
     std::uint64_t id() const { return id_; }
     std::uint32_t version() const { return version_; }
-    // Row-major RGBA8, row 0 at the bottom.
+    Format format() const { return format_; }
+    int bytesPerPixel() const { return format_ == Format::Alpha8 ? 1 : 4; }
+    // Row-major, row 0 at the bottom: RGBA8, or one coverage byte a pixel for Alpha8.
     std::vector<std::uint8_t>& pixels() { return pixels_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
+    // An Alpha8 texture keeps c's alpha only and reads back white with it.
     void SetPixel(int x, int y, const Color& c);
     Color GetPixel(int x, int y) const;
     // Call after editing pixels: the next frame uploads them again.
@@ -55,6 +62,7 @@ private:
     int height_ = 0;
     std::uint64_t id_ = 0;
     std::uint32_t version_ = 1;
+    Format format_ = Format::Rgba8;
     std::vector<std::uint8_t> pixels_;
 };
 

@@ -111,6 +111,38 @@ TEST_F(GlRenderTest, PositiveXIsOnTheRightAndUpIsUp) {
               Colors::black);
 }
 
+// Glyphs are kept one byte a pixel and read as white with that coverage: text takes its colour from
+// the draw, and only its ink shows (no boxes round the letters).
+TEST_F(GlRenderTest, TextDrawsInItsColourFromTheOneByteAtlas) {
+    MakeCamera(Vector3(0, 0, -5), Vector3(0));
+    struct Text : CanvasPainter {
+        void Paint(Canvas2D& c) override {
+            TextStyle style;
+            style.size = 80.0f;
+            style.color = Colors::red;
+            c.DrawText("HH", Vector2(20.0f, 200.0f), style);
+        }
+    } painter;
+    system->AddPainter(&painter);
+    Frames(1);
+    const auto rgba = Capture();
+    system->RemovePainter(&painter);
+    int red = 0, other = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Color c = PixelAt(rgba, x, y);
+            if (c.r > 0.9f && c.g < 0.1f && c.b < 0.1f) {
+                ++red;
+            } else if (c != Colors::black && (c.g > 0.1f || c.b > 0.1f)) {
+                ++other;
+            }
+        }
+    }
+    EXPECT_GT(red, 200) << "the letters' ink in the text's colour";
+    EXPECT_EQ(other, 0) << "no white or tinted pixels: coverage only";
+    EXPECT_LT(red, 80 * 120) << "not a filled box";
+}
+
 // The same shaders on OpenGL ES 3.0 (Mesa checks the ES 3.00 rules with MESA_GLES_VERSION_OVERRIDE=3.0).
 class GlesRenderTest : public GlRenderTest {
 protected:
