@@ -17,6 +17,7 @@
 #include "content/GameSceneContent.h"
 #include "content/SoundBank.h"
 #include "content/ui/CountdownPictures.h"
+#include "content/ui/UiArt.h"
 #include "core/GameData.h"
 #include "core/PrefsKeys.h"
 #include "core/Purchases.h"
@@ -193,6 +194,7 @@ int App::Main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     SoundBank::Prepare();          // the clips are made while the splash and the loading screen show
     CountdownPictures::Prepare();  // and so are the countdown's big pictures
+    UiArt::Prepare();              // and the icons of the menus and the HUD
     PrepareDataFolder(options);
     if (options.seed) Random::InitState(*options.seed);
 

@@ -66,7 +66,7 @@ void IconPainter::Register(const char* name, std::shared_ptr<Texture> (*make)())
     if (UISpriteLibrary::Find(name)) return;
     std::shared_ptr<Texture> texture = make();
     texture->name = name;
-    UISpriteLibrary::Register(name, std::move(texture));
+    UISpriteLibrary::Add(name, std::move(texture));
 }
 
 float IconPainter::Circle(Vector2 p, Vector2 centre, float radius) {

@@ -60,7 +60,7 @@ void RegisterOnce(const char* name, std::shared_ptr<Texture> (*make)()) {
     if (UISpriteLibrary::Find(name)) return;
     std::shared_ptr<Texture> texture = make();
     texture->name = name;
-    UISpriteLibrary::Register(name, std::move(texture));
+    UISpriteLibrary::Add(name, std::move(texture));
 }
 }  // namespace
 

@@ -75,7 +75,7 @@ void Add(const char* name, Vector2 dir) {
     if (UISpriteLibrary::Find(name)) return;
     auto texture = Make(dir);
     texture->name = name;
-    UISpriteLibrary::Register(name, std::move(texture));
+    UISpriteLibrary::Add(name, std::move(texture));
 }
 }  // namespace
 
