@@ -41,6 +41,8 @@
 #include "platform/ui/UISystem.h"
 #include "runner/AutoPilot.h"
 #include "services/MobileAdsManager.h"
+#include "services/captureScreenShots.h"
+#include "services/takeScreenShot.h"
 
 namespace lanehop {
 
@@ -69,6 +71,15 @@ void StartSound(const Options& options) {
 // --chapter and --autoplay go straight to the game scene and press Play there.
 // A chapter goes straight into its run; otherwise the game starts at the splash, the built-in
 // player too, and finds its way from the main menu.
+// The developer's capture tools stay across scenes, only when asked for.
+void PlaceDevTools(const Options& options) {
+    if (!options.devTools) return;
+    GameObject* tools = GameObject::Create("DevTools");
+    DontDestroyOnLoad(*tools);
+    tools->AddComponent<takeScreenShot>();
+    if (options.capture) tools->AddComponent<captureScreenShots>();
+}
+
 void StartFirstScene(const Options& options) {
     if (options.chapter) {
         GameData::CurrentScenePlayer = *options.chapter;
@@ -241,6 +252,7 @@ int App::Main(int argc, char** argv) {
     ChooseAdProviders(options);
     StartFirstScene(options);
     PlaceAdsManager();
+    PlaceDevTools(options);
     host->Run();
 
     World::DestroyAll();

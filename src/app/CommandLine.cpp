@@ -230,6 +230,10 @@ bool CheckCombinations(const Typed& typed, const Options& out, std::string& erro
         error = "--screenshot needs the window, and --headless draws no pixels";
     } else if (out.headless && typed.hasWindow) {
         error = "--window sizes the window, and --headless opens none";
+    } else if (out.capture && !out.devTools) {
+        error = "--capture is one of the developer's tools; give --dev-tools too";
+    } else if (out.capture && out.headless) {
+        error = "--capture saves the window's frames, and --headless draws no pixels";
     } else if (typed.hasAtFrame && !typed.hasScreenshot) {
         error = "--at-frame only says which frame --screenshot saves; give --screenshot FILE too";
     } else if (typed.hasScreenshot && out.frames && out.screenshotFrame > *out.frames) {
@@ -285,6 +289,11 @@ void AddFlags(CLI::App& app, Options& out, Typed& typed, bool& version) {
                    "Advertising: none, or demo (placeholder ads that\nload after a moment and close after a "
                    "countdown)\n(default: the saved setting \"ads\", else none)")
         ->type_name("none|demo");
+    app.add_flag(
+        "--dev-tools", out.devTools,
+        "Developer's capture keys: G saves a screenshot, S one\nevery second (to the working folder)");
+    app.add_flag("--capture", out.capture,
+                 "With --dev-tools: save every frame, 25 a second of\ngame time, to ScreenshotFolder/");
     app.add_flag("--version", version, "Print the version and exit");
 }
 

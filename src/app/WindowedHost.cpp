@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameLoop.h"
+#include "platform/engine/ScreenCapture.h"
 #include "platform/window/GameWindow.h"
 
 namespace lanehop {
@@ -31,6 +32,7 @@ bool WindowedHost::Init(const Options& options, std::string& error) {
     settings.height = options.windowHeight;
     settings.vsync = !options.uncapped;
     if (!window_->Open(settings, error)) return false;
+    ScreenCapture::SetAvailable(true);
     if (!window_->SetIcon(AppIcon::Paint(kWindowIconSize), kWindowIconSize, kWindowIconSize))
         Debug::Log("Could not give the window its icon");
     return true;
@@ -44,6 +46,13 @@ void WindowedHost::TakeScreenshotIfDue() {
         Debug::Log("Could not save frame " + std::to_string(options_.screenshotFrame) + " to " +
                    options_.screenshot);
         exitStatus_ = 1;
+    }
+}
+
+// Frames the game asked to be saved (the developer's capture tools), saved before they are shown.
+void WindowedHost::SaveRequestedFrames() {
+    for (const std::string& path : ScreenCapture::TakeRequests()) {
+        if (!window_->SaveFrame(path)) Debug::Log("Could not save the frame to " + path);
     }
 }
 
@@ -65,6 +74,7 @@ void WindowedHost::Run() {
         last = start;
         GameLoop::RunFrame(real);
         TakeScreenshotIfDue();
+        SaveRequestedFrames();
         window_->Swap();
         ++framesDrawn_;
         RunReport::SampleFrame(GameWindow::Now() - start, window_->renderStats());
@@ -76,6 +86,7 @@ void WindowedHost::Run() {
 
 void WindowedHost::Shutdown() {
     if (!window_) return;
+    ScreenCapture::SetAvailable(false);
     window_->Close();
     if (framesDrawn_ > 0) {
         const RenderStats& stats = window_->renderStats();

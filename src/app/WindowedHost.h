@@ -23,6 +23,7 @@ public:
 
 private:
     void TakeScreenshotIfDue();
+    void SaveRequestedFrames();
     void WaitForFrameSlot(double frameStart) const;
 
     std::unique_ptr<GameWindow> window_;

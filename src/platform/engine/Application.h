@@ -41,6 +41,17 @@ public:
     static inline float dpi = 160.0f;
     static inline int sleepTimeout = -2;  // the system's setting
     static inline bool fullScreen = false;
+
+    // Asks the host for a window of width x height pixels (and full screen or not); the windowed host
+    // applies it before its next frame. 0 x 0: nothing asked.
+    static void SetResolution(int w, int h, bool full) {
+        requestedWidth = w;
+        requestedHeight = h;
+        requestedFullScreen = full;
+    }
+    static inline int requestedWidth = 0;
+    static inline int requestedHeight = 0;
+    static inline bool requestedFullScreen = false;
 };
 
 }  // namespace lanehop

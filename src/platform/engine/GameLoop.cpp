@@ -52,7 +52,9 @@ void GameLoop::ResetCounters() {
 
 void GameLoop::AdvanceTime(double realDeltaSeconds) {
     const double real = std::max(0.0, realDeltaSeconds);
-    const double capped = std::min(real, static_cast<double>(Time::maximumDeltaTime));
+    const double capped = Time::captureFramerate > 0
+                              ? 1.0 / Time::captureFramerate
+                              : std::min(real, static_cast<double>(Time::maximumDeltaTime));
     const double scale = std::max(0.0f, Time::timeScale);
     const double scaled = capped * scale;
     Time::unscaledDeltaTime = static_cast<float>(real);

@@ -10,6 +10,7 @@ void Time::Reset() {
     time = unscaledTime = fixedTime = timeSinceLevelLoad = realtimeSinceStartup = 0.0f;
     frameCount = 0;
     inFixedTimeStep = false;
+    captureFramerate = 0;
     timeAsDouble = unscaledTimeAsDouble = fixedTimeAsDouble = levelLoadTime = 0.0;
 }
 

@@ -18,6 +18,9 @@ public:
     static inline float realtimeSinceStartup = 0.0f;
     static inline int frameCount = 0;
     static inline bool inFixedTimeStep = false;
+    // Above 0: every frame moves game time on by exactly 1 / captureFramerate (times timeScale),
+    // whatever the real time, so a recording has one frame per 1 / captureFramerate of play.
+    static inline int captureFramerate = 0;
 
     // Double-precision clocks for the timers and routines, so long runs keep exact schedules.
     static inline double timeAsDouble = 0.0;

@@ -167,7 +167,17 @@ void GameWindow::HandleWindowEvent(const SDL_Event& e) {
     Application::isFocused = focused_;
 }
 
+// A size the game asked for (Screen::SetResolution) is applied once, before the frame is made.
+void GameWindow::ApplyRequestedSize() {
+    if (Screen::requestedWidth <= 0 || Screen::requestedHeight <= 0 || !window_) return;
+    if (Screen::fullScreen != Screen::requestedFullScreen) ToggleFullScreen();
+    if (!Screen::fullScreen) SDL_SetWindowSize(window_, Screen::requestedWidth, Screen::requestedHeight);
+    Screen::requestedWidth = Screen::requestedHeight = 0;
+    UpdateScreenSize();
+}
+
 void GameWindow::PumpEvents() {
+    ApplyRequestedSize();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         // The translator first: it takes the new window size before the drawable size is read.

@@ -44,8 +44,8 @@ public:
     // icon unchanged) when no window is open or the pixels do not make a width by height picture.
     bool SetIcon(const std::vector<std::uint8_t>& rgba, int width, int height);
 
-    // Handles every pending event: quit (closing the window is a quit), focus, size, F11 for full screen;
-    // input events go to the input system.
+    // Applies a window size the game asked for, then handles every pending event: quit (closing the
+    // window is a quit), focus, size, F11 for full screen; input events go to the input system.
     void PumpEvents();
     void Swap();
     // Saves the frame just drawn as a PNG.
@@ -65,6 +65,7 @@ private:
     void HandleWindowEvent(const SDL_Event& e);
     void ToggleFullScreen();
     void UpdateScreenSize();
+    void ApplyRequestedSize();
 
     InputSystem& input_;
     std::unique_ptr<SdlInputTranslator> translator_;
