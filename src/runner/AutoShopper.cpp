@@ -118,7 +118,8 @@ bool AutoShopper::PlanUpgrade(int spendable) {
     return true;
 }
 
-// The first chapter still locked, bought on the map: one step right per chapter before it.
+// The first chapter still locked, bought on the map (one step right per chapter before it) and then
+// played at once.
 bool AutoShopper::PlanChapter(int spendable) {
     for (int chapter = 2; chapter <= K::ChapterCount; ++chapter) {
         if (PrefsStore::GetInt(K::Chapter(chapter), K::ChapterDefault) != 0) continue;
@@ -126,7 +127,7 @@ bool AutoShopper::PlanChapter(int spendable) {
         steps_ = {{kMenuPage, "Map", ""}, {"", "", kMapScene}};
         for (int c = 1; c < chapter; ++c) steps_.push_back({kMenuPage, "RightBtn", "", kCameraMove});
         steps_.push_back({kMenuPage, "Unlock", ""});
-        steps_.push_back({kMenuPage, "BackButton", ""});
+        steps_.push_back({kMenuPage, "MapPlay", ""});  // and straight into a run there
         steps_.push_back({"", "", kGameScene});
         return true;
     }
