@@ -8,7 +8,8 @@
 // Its one rule: a callback runs only inside Poll, on the thread that calls Get, Cancel and Poll (the
 // main thread), and never after its request was cancelled. Only http and https addresses are fetched;
 // any other is refused before a connection and answered at the next Poll like any failure. Cancelling
-// and destroying the client never wait for a time-out.
+// and destroying the client never wait for a time-out. TLS certificates are verified; no cookies are
+// kept and no proxy is taken from the environment.
 #pragma once
 
 #include <cstddef>
