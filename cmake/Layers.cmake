@@ -43,7 +43,7 @@ set(LANEHOP_FENCE_DIR ${LANEHOP_LAYER_DIR}/fence)
 foreach(header ${LANEHOP_PLATFORM_ONLY_HEADERS})
   lanehop_write_if_changed(${LANEHOP_FENCE_DIR}/${header}
     "// Only the platform library talks to this one: use or extend a platform interface instead.\n"
-    "#error \"<${header}> may be included only in src/platform/ (render, audio, input, store, ui, window)\"\n")
+    "#error \"<${header}> may be included only in src/platform/ (render, audio, input, store, ui, window, sdk, http)\"\n")
 endforeach()
 
 # lanehop_no_climbing(<files>...): an include that climbs out of its folder ("../") would get round the
