@@ -73,10 +73,11 @@ bool GlRenderBackend::Init() {
 }
 
 bool GlRenderBackend::BuildLit(LitProgram& lit, const char* name, bool textured) {
-    const std::string fragment =
-        std::string(textured ? "#define TEXTURED\n" : "") + GlShaderSource::kLitFragment;
+    const std::string define = textured ? "#define TEXTURED\n" : "";
+    const std::string vertex = define + GlShaderSource::kLitVertex;
+    const std::string fragment = define + GlShaderSource::kLitFragment;
     GlProgram& p = lit.program;
-    if (!p.Build(name, GlShaderSource::kLitVertex, fragment.c_str(), es_)) return false;
+    if (!p.Build(name, vertex.c_str(), fragment.c_str(), es_)) return false;
     lit.u = LitUniforms{p.Uniform("uView"),         p.Uniform("uProjection"), p.Uniform("uBend"),
                         p.Uniform("uTexTransform"), p.Uniform("uColor"),      p.Uniform("uTexture"),
                         p.Uniform("uSunDirection"), p.Uniform("uSunColor"),   p.Uniform("uAmbient"),

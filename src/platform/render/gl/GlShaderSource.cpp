@@ -3,9 +3,13 @@
 namespace lanehop {
 
 // Instanced, lit by one sun and ambient light, linear fog by distance, and the world bend: view-space
-// x and y move by uBend times the squared depth ahead of the camera. The fragment shader is built twice:
-// with TEXTURED defined for materials with a texture, and without for the rest, which would only
-// multiply by white and pay for the filtered lookup in every pixel.
+// x and y move by uBend times the squared depth ahead of the camera. Every face has its own vertices and
+// normal, so the light is the same at its three corners and is worked out once per vertex; the colour
+// it gives, and the fog's distance ramp, are affine across the face, so interpolating them gives each
+// pixel what it would have computed itself. Only the ramp's clamp (not affine where a face crosses the
+// fog's start or end) and the texture stay per pixel. Both shaders are built twice: with TEXTURED
+// defined for materials with a texture, and without for the rest, which would only multiply by white
+// and pay for the filtered lookup in every pixel.
 const char* const GlShaderSource::kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -20,51 +24,55 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec2 uBend;
 uniform vec4 uTexTransform;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform float uUnlit;
+uniform vec3 uFog;
 out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUv;
-out float vDistance;
+#endif
+out float vFog;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 view = uView * (model * vec4(aPosition, 1.0));
-    vDistance = length(view.xyz);
+    vFog = (length(view.xyz) - uFog.y) / (uFog.z - uFog.y);
     float depth = max(view.z, 0.0);
     view.xy += uBend * (depth * depth);
     gl_Position = uProjection * view;
     mat3 m = mat3(model);
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vNormal = m * (aNormal / scale2);
-    vColor = aColor * iColor;
+    vec3 n = normalize(m * (aNormal / scale2));
+    float diffuse = max(dot(n, -uSunDirection), 0.0);
+    vec3 light = mix(uAmbient + uSunColor * diffuse, vec3(1.0), uUnlit);
+    vec4 base = aColor * iColor * uColor;
+    vColor = vec4(base.rgb * light, base.a);
+#ifdef TEXTURED
     vUv = aUv * uTexTransform.zw + uTexTransform.xy;
+#endif
 }
 )";
 
 const char* const GlShaderSource::kLitFragment = R"(
-uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform float uUnlit;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
-in vec3 vNormal;
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
-in float vDistance;
+#endif
+in float vFog;
 layout(location = 0) out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
-    vec4 base = vColor * uColor * texture(uTexture, vUv);
+    vec4 base = vColor * texture(uTexture, vUv);
 #else
-    vec4 base = vColor * uColor;
+    vec4 base = vColor;
 #endif
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uSunDirection), 0.0);
-    vec3 light = mix(uAmbient + uSunColor * diffuse, vec3(1.0), uUnlit);
-    vec3 rgb = base.rgb * light;
-    float fog = uFog.x * clamp((vDistance - uFog.y) / (uFog.z - uFog.y), 0.0, 1.0);
-    fragColor = vec4(mix(rgb, uFogColor, fog), base.a);
+    float fog = uFog.x * clamp(vFog, 0.0, 1.0);
+    fragColor = vec4(mix(base.rgb, uFogColor, fog), base.a);
 }
 )";
 
