@@ -6,8 +6,8 @@ namespace lanehop {
 
 class GlShaderSource {
 public:
-    static const char* const
-        kLitVertex;  // lights each vertex; passes the texture coordinates where TEXTURED is defined
+    // Lights each vertex; passes the texture coordinates on where TEXTURED is defined.
+    static const char* const kLitVertex;
     static const char* const kLitFragment;  // samples the texture where TEXTURED is defined
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
