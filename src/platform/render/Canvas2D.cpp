@@ -77,7 +77,8 @@ bool Canvas2D::CulledOut(const ScreenRect& r) const {
     return !clips_.empty() && !clips_.back().Overlaps(r);
 }
 
-void Canvas2D::Use(const Texture* texture) {
+void Canvas2D::Use(const Texture* texture, bool plain) {
+    plain_ = plain;
     const Texture* t = texture ? texture : atlas_.texture().get();
     const bool clipped = !clips_.empty();
     const ScreenRect clip = clipped ? clips_.back() : ScreenRect{};
@@ -96,7 +97,7 @@ void Canvas2D::Use(const Texture* texture) {
 
 void Canvas2D::PushVertex(const Vector2& p, const Vector2& uv, std::uint32_t color, const Vector2& local,
                           const Vector3& shape) {
-    vertices_.push_back(CanvasVertex{p, uv, color, local, shape});
+    vertices_.push_back(CanvasVertex{p, uv, color, local, shape, plain_});
     ++batches_.back().vertexCount;
 }
 
@@ -113,13 +114,13 @@ void Canvas2D::PushQuad(const ScreenRect& r, const ScreenRect& uv, std::uint32_t
 }
 
 void Canvas2D::FillRect(const ScreenRect& r, const Color& c) {
-    Use(nullptr);
+    Use(nullptr, true);
     const Vector2 w = atlas_.whiteUv();
     PushQuad(r, ScreenRect{w.x, w.y, 0.0f, 0.0f}, Rgba(c));
 }
 
 void Canvas2D::FillRoundedRect(const ScreenRect& r, float radius, const Color& c) {
-    Use(nullptr);
+    Use(nullptr, true);
     if (CulledOut(r)) return;
     const Vector2 w = atlas_.whiteUv();
     const Vector2 half(r.width * 0.5f, r.height * 0.5f);
@@ -143,7 +144,7 @@ void Canvas2D::DrawFilled(const ScreenRect& r, const Texture* texture, const Col
                           float amount, bool reverse) {
     amount = Mathf::Clamp01(amount);
     if (amount <= 0.0f) return;
-    Use(texture);
+    Use(texture, texture == nullptr);
     const Vector2 w = atlas_.whiteUv();
     const ScreenRect uv = texture ? ScreenRect{0.0f, 0.0f, 1.0f, 1.0f} : ScreenRect{w.x, w.y, 0.0f, 0.0f};
     const std::uint32_t color = Rgba(c);

@@ -82,7 +82,9 @@ public:
     const Texture& atlasTexture() const { return *atlas_.texture(); }
 
 private:
-    void Use(const Texture* texture);
+    // Starts a batch where the texture or clip changes; plain marks what follows as the atlas's white
+    // corner (plain shapes), which keeps the batch but lets a backend skip the lookup.
+    void Use(const Texture* texture, bool plain = false);
     bool SameClip(const CanvasBatch& b) const;
     bool CulledOut(const ScreenRect& r) const;
     std::uint32_t Rgba(const Color& c) const;
@@ -99,6 +101,7 @@ private:
     std::vector<CanvasBatch> batches_;
     std::vector<ScreenRect> clips_;
     float opacity_ = 1.0f;
+    bool plain_ = false;
 };
 
 }  // namespace lanehop

@@ -42,6 +42,9 @@ struct CanvasVertex {
     std::uint32_t color = 0xFFFFFFFFu;  // RGBA8, r in the lowest byte
     Vector2 local{0.0f};                // position relative to the rounded shape's centre
     Vector3 shape{1e6f, 1e6f, 0.0f};    // half width, half height, corner radius
+    // Set on shapes drawn from the atlas's white corner, where the texture only multiplies by one: a
+    // backend may leave the lookup out for their triangles.
+    bool plain = false;
 };
 
 struct CanvasBatch {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 
 #include "platform/render/Texture.h"
@@ -148,6 +149,46 @@ TEST_F(Canvas2DTest, ShapesAndTextShareOneBatchUntilATextureChanges) {
     canvas.Clear();
     EXPECT_TRUE(canvas.vertices().empty());
     EXPECT_TRUE(canvas.batches().empty());
+}
+
+// Plain shapes come from the atlas's white corner, so a backend may skip their lookup; anything that
+// shows texels must never be marked, or it would draw as a flat block.
+TEST_F(Canvas2DTest, OnlyShapesDrawnFromTheWhiteCornerAreMarkedPlain) {
+    Texture icon(4, 4);
+    const ScreenRect r{0, 0, 20, 20};
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        bool plain;
+    } cases[] = {
+        {"FillRect", [&] { canvas.FillRect(r, Colors::red); }, true},
+        {"FillRoundedRect", [&] { canvas.FillRoundedRect(r, 5, Colors::red); }, true},
+        {"DrawFilled without a texture",
+         [&] { canvas.DrawFilled(r, nullptr, Colors::red, FillMethod::Radial360, 0.6f); }, true},
+        {"DrawFilled with a texture",
+         [&] { canvas.DrawFilled(r, &icon, Colors::red, FillMethod::Horizontal, 0.6f); }, false},
+        {"DrawTexture", [&] { canvas.DrawTexture(r, icon); }, false},
+        {"DrawTexture of the atlas itself", [&] { canvas.DrawTexture(r, canvas.atlasTexture()); }, false},
+        {"DrawText", [&] { canvas.DrawText("Hi", Vector2(5, 5), TextStyle{}); }, false},
+    };
+    for (const auto& c : cases) {
+        canvas.Clear();
+        canvas.FillRect(r, Colors::white);  // a plain shape first: what follows must not inherit it
+        const std::size_t first = canvas.vertices().size();
+        c.draw();
+        if (canvas.vertices().size() == first) {
+            EXPECT_FALSE(canvas.hasFont()) << c.what << " drew nothing";
+            continue;
+        }
+        for (std::size_t i = first; i < canvas.vertices().size(); ++i) {
+            ASSERT_EQ(canvas.vertices()[i].plain, c.plain) << c.what << ", vertex " << i;
+        }
+    }
+    canvas.Clear();
+    canvas.DrawText("Hi", Vector2(5, 5), TextStyle{});
+    canvas.FillRect(r, Colors::red);
+    canvas.DrawText("Hi", Vector2(5, 5), TextStyle{});
+    EXPECT_EQ(canvas.batches().size(), 1u) << "marking plain shapes never splits a batch";
 }
 
 TEST_F(Canvas2DTest, ClipsNestByIntersectionAndSplitBatchesOnlyWhereTheyChange) {

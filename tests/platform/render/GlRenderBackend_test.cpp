@@ -89,6 +89,40 @@ TEST_F(GlRenderTest, AClippedCanvasBatchDrawsOnlyInsideItsClip) {
     EXPECT_EQ(at(210, 20), Colors::red) << "the scissor is off again for unclipped batches";
 }
 
+// Plain shapes skip the texture lookup but share the glyphs' batch: the stretches must still draw in
+// the order of the calls, and both kinds must look as they would through the textured shader.
+TEST_F(GlRenderTest, PlainShapesAndTexturedQuadsOfOneBatchDrawInCallOrder) {
+    MakeCamera(Vector3(0, 0, -5), Vector3(0));
+    struct Layers : CanvasPainter {
+        void Paint(Canvas2D& c) override {
+            const Texture& atlas = c.atlasTexture();
+            // The centre of the atlas's white corner, where plain shapes sample too.
+            const ScreenRect white{2.0f / atlas.width(), 2.0f / atlas.height(), 0.0f, 0.0f};
+            c.FillRect(ScreenRect{0, 0, kWidth, kHeight}, Colors::blue);
+            c.DrawTexture(ScreenRect{20, 20, 100, 100}, atlas, Colors::green, white);
+            c.FillRect(ScreenRect{60, 60, 100, 100}, Colors::red);
+            c.DrawTexture(ScreenRect{100, 100, 100, 100}, atlas, Color(1, 1, 1, 0.5f), white);
+            c.FillRoundedRect(ScreenRect{180, 300, 60, 60}, 30, Colors::white);
+        }
+    } painter;
+    system->AddPainter(&painter);
+    Frames(1);
+    const auto rgba = Capture();
+    system->RemovePainter(&painter);
+    ASSERT_EQ(system->canvas().batches().size(), 0u) << "cleared after drawing";
+    const auto at = [&](int x, int y) { return PixelAt(rgba, x, kHeight - 1 - y); };
+    EXPECT_EQ(at(5, 5), Colors::blue);
+    EXPECT_EQ(at(40, 40), Colors::green) << "textured over plain";
+    EXPECT_EQ(at(80, 80), Colors::red) << "plain over textured";
+    const Color half = at(130, 130);
+    EXPECT_NEAR(half.r, 1.0f, 0.01f) << "half white over red";
+    EXPECT_NEAR(half.g, 0.5f, 0.01f);
+    EXPECT_NEAR(half.b, 0.5f, 0.01f);
+    EXPECT_EQ(at(210, 330), Colors::white) << "the middle of the plain circle";
+    EXPECT_EQ(at(182, 302), Colors::blue) << "its cut corner";
+    EXPECT_EQ(system->stats().drawCalls, 1) << "one batch: the atlas and no clip";
+}
+
 TEST_F(GlRenderTest, PositiveXIsOnTheRightAndUpIsUp) {
     MakeCamera(Vector3(0, 0, -10), Vector3(0));
     auto cube = Mesh::Box(Vector3(1.5f));

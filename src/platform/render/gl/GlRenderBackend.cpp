@@ -24,6 +24,14 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+// A shader body with TEXTURED defined in front of it, or as it is.
+std::string Defined(bool textured, const char* body) {
+    std::string source;
+    if (textured) source = "#define TEXTURED\n";
+    source += body;
+    return source;
+}
+
 void Vec3Uniform(int loc, const Vector3& v) {
     glUniform3f(loc, v.x, v.y, v.z);
 }
@@ -43,7 +51,7 @@ bool GlRenderBackend::Init() {
     es_ = !epoxy_is_desktop_gl();
     if (!BuildLit(textured_, "lit", true) || !BuildLit(plain_, "lit plain", false) ||
         !sky_.Build("sky", GlShaderSource::kSkyVertex, GlShaderSource::kSkyFragment, es_) ||
-        !canvas_.Build("canvas", GlShaderSource::kCanvasVertex, GlShaderSource::kCanvasFragment, es_)) {
+        !BuildCanvas(canvas_, "canvas", true) || !BuildCanvas(canvasPlain_, "canvas plain", false)) {
         return false;
     }
     glGenVertexArrays(1, &emptyVao_);
@@ -73,9 +81,8 @@ bool GlRenderBackend::Init() {
 }
 
 bool GlRenderBackend::BuildLit(LitProgram& lit, const char* name, bool textured) {
-    const std::string define = textured ? "#define TEXTURED\n" : "";
-    const std::string vertex = define + GlShaderSource::kLitVertex;
-    const std::string fragment = define + GlShaderSource::kLitFragment;
+    const std::string vertex = Defined(textured, GlShaderSource::kLitVertex);
+    const std::string fragment = Defined(textured, GlShaderSource::kLitFragment);
     GlProgram& p = lit.program;
     if (!p.Build(name, vertex.c_str(), fragment.c_str(), es_)) return false;
     lit.u = LitUniforms{p.Uniform("uView"),         p.Uniform("uProjection"), p.Uniform("uBend"),
@@ -83,6 +90,11 @@ bool GlRenderBackend::BuildLit(LitProgram& lit, const char* name, bool textured)
                         p.Uniform("uSunDirection"), p.Uniform("uSunColor"),   p.Uniform("uAmbient"),
                         p.Uniform("uUnlit"),        p.Uniform("uFogColor"),   p.Uniform("uFog")};
     return true;
+}
+
+bool GlRenderBackend::BuildCanvas(GlProgram& program, const char* name, bool textured) {
+    const std::string fragment = Defined(textured, GlShaderSource::kCanvasFragment);
+    return program.Build(name, GlShaderSource::kCanvasVertex, fragment.c_str(), es_);
 }
 
 void GlRenderBackend::Destroy() {
@@ -219,9 +231,8 @@ void GlRenderBackend::OnBeginFrame(int width, int height) {
     if (!ready_) return;
     ReleaseQueued();
     glViewport(0, 0, width_, height_);
-    glDepthMask(GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The first camera clears the frame (see ClearFor), so the whole screen is not cleared twice.
+    cleared_ = false;
     // Orphaning the instance buffer once a frame lets the driver keep drawing last frame's data.
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
@@ -232,12 +243,28 @@ void GlRenderBackend::OnBeginCamera(const CameraState& camera, const SceneLighti
     camera_ = camera;
     lighting_ = lighting;
     if (!ready_) return;
-    const Color& c = camera.clearColor;
-    glClearColor(c.r, c.g, c.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear((camera.clearColorBuffer ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
+    ClearFor(camera);
     SetLitFrameUniforms(textured_);
     SetLitFrameUniforms(plain_);
+}
+
+// Each camera clears the depth, and the colour unless it draws over what the cameras before it left. A
+// frame starts black, so the first camera clears the colour either way: to its own colour or to black.
+void GlRenderBackend::ClearFor(const CameraState& camera) {
+    const bool colour = camera.clearColorBuffer || !cleared_;
+    const Color c = camera.clearColorBuffer ? camera.clearColor : Colors::black;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear((colour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
+    cleared_ = true;
+}
+
+// A frame with no camera (the canvas alone, or nothing) still starts black.
+void GlRenderBackend::ClearIfUntouched() {
+    if (cleared_) return;
+    CameraState black;
+    black.clearColorBuffer = false;
+    ClearFor(black);
 }
 
 void GlRenderBackend::SetLitFrameUniforms(LitProgram& lit) {
@@ -255,6 +282,7 @@ void GlRenderBackend::SetLitFrameUniforms(LitProgram& lit) {
 
 void GlRenderBackend::OnDrawSky(const Material& sky) {
     if (!ready_) return;
+    ClearIfUntouched();
     sky_.Use();
     const Matrix4x4 rotation = glm::inverse(Matrix4x4(glm::mat3(camera_.view)));
     glUniformMatrix4fv(sky_.Uniform("uCameraRotation"), 1, GL_FALSE, &rotation[0][0]);
@@ -329,6 +357,7 @@ void GlRenderBackend::StreamInstances(std::span<const InstanceData> items) {
 void GlRenderBackend::OnDrawInstanced(const Mesh& mesh, int subMesh, const Material& material,
                                       std::span<const InstanceData> items) {
     if (!ready_) return;
+    ClearIfUntouched();
     const LitProgram& lit = material.mainTexture ? textured_ : plain_;
     lit.program.Use();
     SetMaterialState(material, lit);
@@ -358,34 +387,62 @@ void GlRenderBackend::ApplyClip(const CanvasBatch& batch) {
 void GlRenderBackend::OnDrawCanvas(std::span<const CanvasVertex> vertices,
                                    std::span<const CanvasBatch> batches) {
     if (!ready_ || vertices.empty()) return;
+    ClearIfUntouched();
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    canvas_.Use();
-    glUniform2f(canvas_.Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
-    glUniform1i(canvas_.Uniform("uTexture"), 0);
+    for (GlProgram* p : {&canvas_, &canvasPlain_}) {
+        p->Use();
+        glUniform2f(p->Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+        glUniform1i(p->Uniform("uTexture"), 0);
+    }
     glBindVertexArray(canvasVao_);
     glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
     canvasCapacity_ = std::max(canvasCapacity_, vertices.size_bytes());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
     glActiveTexture(GL_TEXTURE0);
+    const GlProgram* inUse = &canvasPlain_;
     for (const CanvasBatch& b : batches) {
         if (b.vertexCount == 0) continue;
         ApplyClip(b);
         glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
+        DrawCanvasBatch(vertices, b, inUse);
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
 
+// The plain shapes of a batch (the atlas's white corner) skip the texture lookup, which is most of a
+// software rasteriser's cost for the HUD; stretches of them and of textured quads are drawn in the
+// batch's order, so what overlaps blends as before.
+void GlRenderBackend::DrawCanvasBatch(std::span<const CanvasVertex> vertices, const CanvasBatch& batch,
+                                      const GlProgram*& inUse) {
+    const std::uint32_t end = batch.firstVertex + batch.vertexCount;
+    std::uint32_t start = batch.firstVertex;
+    while (start < end) {
+        const bool plain = vertices[start].plain;
+        std::uint32_t stop = start + 3;
+        while (stop < end && vertices[stop].plain == plain) stop += 3;
+        stop = std::min(stop, end);
+        const GlProgram* wanted = plain ? &canvasPlain_ : &canvas_;
+        if (wanted != inUse) {
+            wanted->Use();
+            inUse = wanted;
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start), static_cast<GLsizei>(stop - start));
+        start = stop;
+    }
+}
+
 void GlRenderBackend::OnEndFrame() {
-    if (!ready_ || loggedError_) return;
+    if (!ready_) return;
+    ClearIfUntouched();
+    if (loggedError_) return;
     const GLenum err = glGetError();
     if (err != GL_NO_ERROR) {
         Debug::Log("OpenGL reported error " + std::to_string(err) + " during a frame");

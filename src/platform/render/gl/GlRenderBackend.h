@@ -60,7 +60,12 @@ private:
     void UploadTexture(const Texture& texture, unsigned id);
     void StreamInstances(std::span<const InstanceData> items);
     void ApplyClip(const CanvasBatch& batch);
+    bool BuildCanvas(GlProgram& program, const char* name, bool textured);
+    void DrawCanvasBatch(std::span<const CanvasVertex> vertices, const CanvasBatch& batch,
+                         const GlProgram*& inUse);
     bool BuildLit(LitProgram& lit, const char* name, bool textured);
+    void ClearFor(const CameraState& camera);
+    void ClearIfUntouched();
     void SetLitFrameUniforms(LitProgram& lit);
     void SetMaterialState(const Material& material, const LitProgram& lit);
     void Destroy();
@@ -68,11 +73,12 @@ private:
     std::uint32_t owner_ = 0;
     bool es_ = false;
     bool ready_ = false;
+    bool cleared_ = false;  // this frame
     int width_ = 0, height_ = 0;
     CameraState camera_;
     SceneLighting lighting_;
     LitProgram textured_, plain_;
-    GlProgram sky_, canvas_;
+    GlProgram sky_, canvas_, canvasPlain_;
     std::vector<GpuMesh> meshes_;
     std::vector<GpuTexture> textures_;
     std::vector<int> released_;

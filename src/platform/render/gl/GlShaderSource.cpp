@@ -97,13 +97,16 @@ in vec3 vDirection;
 layout(location = 0) out vec4 fragColor;
 void main() {
     float h = normalize(vDirection).y;
-    vec3 c = h >= 0.0 ? mix(uHorizon, uTop, pow(h, 0.55)) : mix(uHorizon, uBottom, pow(-h, 0.4));
-    fragColor = vec4(c, 1.0);
+    bool up = h >= 0.0;
+    // One power per pixel: both sides of a select would be worked out for every pixel.
+    float t = pow(abs(h), up ? 0.55 : 0.4);
+    fragColor = vec4(mix(uHorizon, up ? uTop : uBottom, t), 1.0);
 }
 )";
 
 // Screen pixels, y up from the bottom-left; rounded corners cut by a signed distance with one pixel of
-// anti-aliasing.
+// anti-aliasing. The fragment shader is built with TEXTURED for quads that show a texture and without
+// it for plain shapes, whose texel (the atlas's white corner) would only multiply by one.
 const char* const GlShaderSource::kCanvasVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -132,7 +135,11 @@ in vec2 vLocal;
 in vec3 vShape;
 layout(location = 0) out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 c = vColor * texture(uTexture, vUv);
+#else
+    vec4 c = vColor;
+#endif
     vec2 q = abs(vLocal) - vShape.xy + vShape.z;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
     c.a *= clamp(0.5 - d, 0.0, 1.0);
