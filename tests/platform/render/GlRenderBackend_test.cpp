@@ -123,6 +123,38 @@ TEST_F(GlRenderTest, PlainShapesAndTexturedQuadsOfOneBatchDrawInCallOrder) {
     EXPECT_EQ(system->stats().drawCalls, 1) << "one batch: the atlas and no clip";
 }
 
+// The frame is cleared once, by its first camera: a camera that clears only depth draws over the ones
+// before it, and a frame whose first camera clears only depth still starts black, not with the last
+// frame's picture.
+TEST_F(GlRenderTest, OnlyTheFirstCameraClearsTheColourAndAFrameStartsBlack) {
+    Camera& back = MakeCamera(Vector3(0, 0, -5), Vector3(0));
+    back.backgroundColor = Colors::red;
+    Camera& front = MakeCamera(Vector3(0, 0, -5), Vector3(0));
+    front.clearFlags = Camera::ClearFlags::Depth;
+    front.depth = 1.0f;
+    auto green = std::make_shared<Material>(Colors::green);
+    green->unlit = true;
+    Place(Mesh::Box(Vector3(1.0f)), green, Vector3(0));
+    Frames(1);
+    auto rgba = Capture();
+    EXPECT_EQ(PixelAt(rgba, 2, 2), Colors::red) << "the depth-only camera keeps what the first one cleared";
+    EXPECT_EQ(PixelAt(rgba, kWidth / 2, kHeight / 2), Colors::green);
+
+    back.clearFlags = Camera::ClearFlags::Depth;
+    Frames(1);
+    rgba = Capture();
+    EXPECT_EQ(PixelAt(rgba, 2, 2), Colors::black) << "no camera clears the colour: the frame starts black";
+    EXPECT_EQ(PixelAt(rgba, kWidth / 2, kHeight / 2), Colors::green);
+
+    back.gameObject().SetActive(false);
+    front.gameObject().SetActive(false);
+    system->canvas().FillRect(ScreenRect{0, 0, 10, 10}, Colors::white);
+    Frames(1);
+    rgba = Capture();
+    EXPECT_EQ(PixelAt(rgba, kWidth / 2, kHeight / 2), Colors::black) << "no camera at all";
+    EXPECT_EQ(PixelAt(rgba, 2, kHeight - 3), Colors::white) << "the canvas still draws";
+}
+
 TEST_F(GlRenderTest, PositiveXIsOnTheRightAndUpIsUp) {
     MakeCamera(Vector3(0, 0, -10), Vector3(0));
     auto cube = Mesh::Box(Vector3(1.5f));
