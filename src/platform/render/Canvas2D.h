@@ -1,7 +1,8 @@
 // Canvas2D: immediate 2D drawing in screen pixels, y up from the bottom-left (the pointer's
 // convention), drawn after the 3D scene in the order of the calls. Shapes and text share the glyph
-// atlas texture, so runs of them draw in one call; a textured quad or a change of clip starts a new
-// batch. Textures passed in must stay alive until the frame is drawn.
+// atlas texture, so runs of them make one batch; a textured quad or a change of clip starts a new
+// batch. Plain shapes are marked on their vertices, so a backend may draw their stretches of a batch
+// without the texture lookup. Textures passed in must stay alive until the frame is drawn.
 //
 //   canvas.PushClip(viewport);   // what follows shows only inside viewport (and any outer clip)
 //   ...                          // quads wholly outside it are dropped here, the rest cut by the GPU

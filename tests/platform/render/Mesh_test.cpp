@@ -67,6 +67,8 @@ TEST_P(MeshSolids, AreClosedWithOutwardFlatNormalsAndTightBounds) {
         const Vector3 face = glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
         const Vector3 centre = (a.position + b.position + c.position) / 3.0f;
         ASSERT_GT(glm::dot(face, a.normal), 0.999f) << s.name << ": flat normal matches the winding";
+        // The lit shader lights each vertex, which is each pixel's light only if a face's corners agree.
+        ASSERT_TRUE(b.normal == a.normal && c.normal == a.normal) << s.name << ": one normal per face";
         ASSERT_GT(glm::dot(face, centre - s.inside(centre)), 0.0f) << s.name << ": faces point outward";
     }
     EXPECT_NEAR(glm::length(mesh->bounds().center), 0.0f, 1e-4f) << s.name;

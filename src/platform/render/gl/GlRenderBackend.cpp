@@ -24,6 +24,19 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+// A plain stretch of the canvas this big (in pixels) is drawn without the texture lookup by a call of
+// its own; below it, the call would cost more than the lookups it saves.
+constexpr float kOwnCallPixels = 64.0f * 64.0f;
+
+float PixelArea(std::span<const CanvasVertex> triangles) {
+    float area = 0.0f;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vector2 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
+}
+
 // A shader body with TEXTURED defined in front of it, or as it is.
 std::string Defined(bool textured, const char* body) {
     std::string source;
@@ -417,26 +430,39 @@ void GlRenderBackend::OnDrawCanvas(std::span<const CanvasVertex> vertices,
     glDepthMask(GL_TRUE);
 }
 
-// The plain shapes of a batch (the atlas's white corner) skip the texture lookup, which is most of a
-// software rasteriser's cost for the HUD; stretches of them and of textured quads are drawn in the
-// batch's order, so what overlaps blends as before.
+// The plain shapes of a batch (the atlas's white corner) can skip the texture lookup, which is most of
+// a software rasteriser's cost for the HUD. Only stretches big enough to repay a call of their own do;
+// small ones stay in the textured call, where their texel multiplies by one and they look the same.
+// Everything is drawn in the batch's order, so what overlaps blends as before.
 void GlRenderBackend::DrawCanvasBatch(std::span<const CanvasVertex> vertices, const CanvasBatch& batch,
                                       const GlProgram*& inUse) {
     const std::uint32_t end = batch.firstVertex + batch.vertexCount;
-    std::uint32_t start = batch.firstVertex;
-    while (start < end) {
+    const GlProgram* drawing = nullptr;
+    std::uint32_t from = batch.firstVertex;
+    for (std::uint32_t start = batch.firstVertex; start < end;) {
         const bool plain = vertices[start].plain;
         std::uint32_t stop = start + 3;
         while (stop < end && vertices[stop].plain == plain) stop += 3;
         stop = std::min(stop, end);
-        const GlProgram* wanted = plain ? &canvasPlain_ : &canvas_;
-        if (wanted != inUse) {
-            wanted->Use();
-            inUse = wanted;
+        const bool skipLookup = plain && PixelArea(vertices.subspan(start, stop - start)) >= kOwnCallPixels;
+        const GlProgram* program = skipLookup ? &canvasPlain_ : &canvas_;
+        if (drawing && program != drawing) {
+            DrawCanvasRange(*drawing, from, start, inUse);
+            from = start;
         }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start), static_cast<GLsizei>(stop - start));
+        drawing = program;
         start = stop;
     }
+    if (drawing) DrawCanvasRange(*drawing, from, end, inUse);
+}
+
+void GlRenderBackend::DrawCanvasRange(const GlProgram& program, std::uint32_t first, std::uint32_t end,
+                                      const GlProgram*& inUse) {
+    if (&program != inUse) {
+        program.Use();
+        inUse = &program;
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
 }
 
 void GlRenderBackend::OnEndFrame() {

@@ -63,6 +63,8 @@ private:
     bool BuildCanvas(GlProgram& program, const char* name, bool textured);
     void DrawCanvasBatch(std::span<const CanvasVertex> vertices, const CanvasBatch& batch,
                          const GlProgram*& inUse);
+    void DrawCanvasRange(const GlProgram& program, std::uint32_t first, std::uint32_t end,
+                         const GlProgram*& inUse);
     bool BuildLit(LitProgram& lit, const char* name, bool textured);
     void ClearFor(const CameraState& camera);
     void ClearIfUntouched();
