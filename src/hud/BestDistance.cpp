@@ -22,7 +22,7 @@ void BestDistance::UpdateDistance() {
     if (UILabel* addition = ScoreAddition.get()) {
         const int multiplier =
             PrefsStore::GetInt(PrefsKeys::MultiplierCountIngame, PrefsKeys::MultiplierCountIngameDefault);
-        addition->text = "x" + std::string(HudDigits::Plain(buffer, multiplier));
+        addition->text = std::string(1, 'x').append(HudDigits::Plain(buffer, multiplier));
     }
 }
 

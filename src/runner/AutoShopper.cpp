@@ -142,7 +142,7 @@ bool AutoShopper::PlanDressingRoom(int spendable) {
         spendable >= SelectPlayer::kPlayerPrice;
     if (!animalToBuy && spendable < kCheapestClothes) return false;
     steps_ = {{kMenuPage, "DressUp", ""}, {"", "", kRoomScene}};
-    steps_.push_back(Action{.decide = true});
+    steps_.push_back(Action{.page = "", .button = "", .scene = "", .after = 0.0f, .decide = true});
     return true;
 }
 

@@ -178,9 +178,9 @@ void BuildProgression(GameObject& panel, MainMenuScreens& menu) {
 // Shown only while a rewarded video is ready: watching one pays the video coins.
 void BuildFreeCoins(GameObject& panel, MainMenuScreens& menu) {
     const float top = kTilesTop + kTileStep * 4.0f;
-    UIButton& gift =
-        W::Pill(panel, "FreeCoins", Anchor::TopLeft, {kEdge, -top}, {kTile.x, 130}, Colors::FromHex(0xE65100),
-                MenuIcons::kVideo, "+" + std::to_string(MainMenuScreens::kVideoCoins), 64);
+    UIButton& gift = W::Pill(panel, "FreeCoins", Anchor::TopLeft, {kEdge, -top}, {kTile.x, 130},
+                             Colors::FromHex(0xE65100), MenuIcons::kVideo,
+                             std::string(1, '+').append(std::to_string(MainMenuScreens::kVideoCoins)), 64);
     const Handle<MainMenuScreens> handle(&menu);
     gift.onClick = [handle](std::string_view) {
         Click();
