@@ -56,25 +56,9 @@ void Swapper::Jump() {
 }
 
 void Swapper::SetClothesVisible(int type, int index) {
-    switch (type) {
-        case 0:
-            OutfitDresser::ShowObject(ClothesOne, index);
-            break;
-        case 1:
-            OutfitDresser::ShowObject(ClothesTwo, index);
-            break;
-        case 2:
-            OutfitDresser::ShowObject(ClothesThree, index);
-            break;
-        case 3:
-            OutfitDresser::ShowMaterial(rend.get(), ClothesFour, index);
-            break;
-        case 4:
-            OutfitDresser::ShowMaterial(FaceRend.get(), ClothesFive, index);
-            break;
-        default:
-            break;
-    }
+    OutfitDresser::Show(
+        {ClothesOne, ClothesTwo, ClothesThree, rend.get(), ClothesFour, FaceRend.get(), ClothesFive}, type,
+        index);
 }
 
 void Swapper::Init(int type) {

@@ -27,6 +27,28 @@ void OutfitDresser::ShowMaterial(MeshRenderer* renderer,
     renderer->SetMaterial(materials[static_cast<std::size_t>(index)]);
 }
 
+void OutfitDresser::Show(const Slots& slots, int type, int index) {
+    switch (type) {
+        case 0:
+            ShowObject(slots.one, index);
+            break;
+        case 1:
+            ShowObject(slots.two, index);
+            break;
+        case 2:
+            ShowObject(slots.three, index);
+            break;
+        case 3:
+            ShowMaterial(slots.body, slots.bodyMaterials, index);
+            break;
+        case 4:
+            ShowMaterial(slots.face, slots.faceMaterials, index);
+            break;
+        default:
+            break;
+    }
+}
+
 int OutfitDresser::Worn(std::string_view prefix, int slot) {
     return PrefsStore::GetInt(PrefsKeys::OutfitWorn(prefix, slot), PrefsKeys::OutfitDefault);
 }

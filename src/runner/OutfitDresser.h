@@ -16,6 +16,23 @@ class MeshRenderer;
 class OutfitDresser {
 public:
     static constexpr int kSlots = 5;
+    using Objects = std::vector<Handle<GameObject>>;
+    using Materials = std::vector<std::shared_ptr<Material>>;
+
+    // A model's outfit as its component holds it: the three object sets, the body and the face.
+    struct Slots {
+        const Objects& one;
+        const Objects& two;
+        const Objects& three;
+        MeshRenderer* body;
+        const Materials& bodyMaterials;
+        MeshRenderer* face;
+        const Materials& faceMaterials;
+    };
+
+    // Shows item index of slot type (0 to 2 objects, 3 the body's material, 4 the face's); any other
+    // slot changes nothing.
+    static void Show(const Slots& slots, int type, int index);
 
     // Activates object index of the set and deactivates the others that are active; an index outside
     // the set leaves every object of it inactive.
