@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/MenuSound.h"
 #include "content/RunnerAnimator.h"
-#include "content/SoundBank.h"
 #include "content/look/Animals.h"
 #include "content/look/ChapterLook.h"
 #include "content/look/Props.h"
@@ -16,9 +16,7 @@
 #include "menus/MainMenuScreens.h"
 #include "menus/RestartLevel.h"
 #include "menus/SelectScene.h"
-#include "menus/SoundController.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -121,23 +119,6 @@ SelectScene& BuildCamera() {
     return map;
 }
 
-void BuildSound() {
-    GameObject* go = GameObject::Create("SoundController");
-    auto& sound = go->AddComponent<SoundController>();
-    for (int i = 0; i < 2; ++i)
-        sound.audioSources.emplace_back(&Child(*go, "Source")->AddComponent<AudioSource>());
-    for (std::string_view name : SoundBank::EffectNames()) {
-        sound.ClipsName.emplace_back(name);
-        sound.Clips.push_back(SoundBank::Effect(name));
-    }
-    auto& bg = Child(*go, "Music")->AddComponent<AudioSource>();
-    bg.loop = true;
-    bg.clip = SoundBank::Music(0);
-    bg.volume = 0.6f;
-    bg.playOnAwake = true;
-    sound.bgSound = &bg;
-}
-
 // The map's light is chapter 1's; the fog starts past the chapter in view, so its neighbours fade.
 void ApplyLight() {
     ChapterLook::Apply(0);
@@ -148,7 +129,7 @@ void ApplyLight() {
 
 void ChapterMapContent::Build() {
     ApplyLight();
-    BuildSound();
+    MenuSound::Build();
     SelectScene& map = BuildCamera();
     const PageTables::Built pages = PageTables::Build(PageTables::ChapterMap());
     GameObject* go = GameObject::Create("MainMenu");

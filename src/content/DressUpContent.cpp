@@ -5,8 +5,8 @@
 #include <numbers>
 #include <string>
 
+#include "content/MenuSound.h"
 #include "content/RunnerAnimator.h"
-#include "content/SoundBank.h"
 #include "content/look/Animals.h"
 #include "content/look/ChapterLook.h"
 #include "content/look/LookKit.h"
@@ -19,11 +19,9 @@
 #include "core/TotalCoins.h"
 #include "menus/CameraMove.h"
 #include "menus/SelectPlayer.h"
-#include "menus/SoundController.h"
 #include "menus/Swapper.h"
 #include "menus/Turntable.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
@@ -176,23 +174,6 @@ void BuildCamera() {
     orbit.yMaxLimit = 45.0f;
 }
 
-void BuildSound() {
-    GameObject* go = GameObject::Create("SoundController");
-    auto& sound = go->AddComponent<SoundController>();
-    for (int i = 0; i < 2; ++i)
-        sound.audioSources.emplace_back(&Child(*go, "Source")->AddComponent<AudioSource>());
-    for (std::string_view name : SoundBank::EffectNames()) {
-        sound.ClipsName.emplace_back(name);
-        sound.Clips.push_back(SoundBank::Effect(name));
-    }
-    auto& bg = Child(*go, "Music")->AddComponent<AudioSource>();
-    bg.loop = true;
-    bg.clip = SoundBank::Music(0);
-    bg.volume = 0.6f;
-    bg.playOnAwake = true;
-    sound.bgSound = &bg;
-}
-
 // A warm key light from in front and above the camera's right, so the faces read; a bright
 // ambient fills the shadows; the fog softens the far lawn into the sky.
 void ApplyLight() {
@@ -207,7 +188,7 @@ void ApplyLight() {
 
 void DressUpContent::Build() {
     ApplyLight();
-    BuildSound();
+    MenuSound::Build();
     BuildGarden(*GameObject::Create("Garden"));
     BuildCamera();
     const PageTables::Built pages = PageTables::Build(PageTables::DressingRoom());
