@@ -30,6 +30,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameLoop.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpSystem.h"
 #include "platform/store/PrefsCommitSystem.h"
 
 #include "menus/Missions.h"
@@ -41,6 +43,7 @@
 #include "platform/ui/UISystem.h"
 #include "runner/AutoPilot.h"
 #include "services/MobileAdsManager.h"
+#include "services/MoreAppsHandler.h"
 #include "services/captureScreenShots.h"
 #include "services/takeScreenShot.h"
 
@@ -232,6 +235,11 @@ int App::Main(int argc, char** argv) {
     GameLoop::AddSystem(&sampler);
     PrefsCommitSystem commits;
     GameLoop::AddSystem(&commits);
+    HttpClient http;  // answers reach the game at the start of a frame, before any Update
+    HttpSystem httpAnswers(http);
+    GameLoop::AddSystem(&httpAnswers);
+    HttpClient::SetCurrent(&http);
+    MoreAppsHandler::commandLineUrl = options.moreAppsUrl;
     Content::RegisterAll();
 
     std::unique_ptr<Host> host = MakeHost(options, input);
@@ -256,6 +264,7 @@ int App::Main(int argc, char** argv) {
     host->Run();
 
     World::DestroyAll();
+    HttpClient::SetCurrent(nullptr);
     AudioBackend::SetCurrent(nullptr);
     host->Shutdown();
     script.Detach();

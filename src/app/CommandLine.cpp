@@ -14,7 +14,9 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/engine/Application.h"
+#include "platform/http/HttpClient.h"
 #include "platform/sdk/AdProviders.h"
+#include "platform/sdk/UrlOpener.h"
 
 namespace lanehop {
 
@@ -152,9 +154,9 @@ bool CheckWritable(std::string_view flag, const std::string& path, std::string& 
 
 // The text of the value flags, read once CLI11 has checked the shape of the line.
 struct Typed {
-    std::string seed, frames, seconds, chapter, atFrame, window, ads;
+    std::string seed, frames, seconds, chapter, atFrame, window, ads, moreAppsUrl;
     bool hasSeed = false, hasFrames = false, hasSeconds = false, hasChapter = false, hasAtFrame = false;
-    bool hasWindow = false, hasAds = false;
+    bool hasWindow = false, hasAds = false, hasMoreAppsUrl = false;
     bool hasDataDir = false, hasReport = false, hasScript = false, hasScreenshot = false;
 };
 
@@ -225,6 +227,18 @@ bool CheckAds(const Typed& typed, Options& out, std::string& error) {
     return false;
 }
 
+// A web address the game may fetch from: http or https, and nothing that could not be one.
+bool CheckMoreAppsUrl(const Typed& typed, Options& out, std::string& error) {
+    if (!typed.hasMoreAppsUrl) return true;
+    if (HttpClient::IsFetchable(typed.moreAppsUrl) && UrlOpener::IsOpenable(typed.moreAppsUrl)) {
+        out.moreAppsUrl = typed.moreAppsUrl;
+        return true;
+    }
+    error = Concat({"--more-apps-url must be an http:// or https:// address, not ",
+                    Quoted(typed.moreAppsUrl, kExcerptBytes)});
+    return false;
+}
+
 bool CheckCombinations(const Typed& typed, const Options& out, std::string& error) {
     if (out.headless && typed.hasScreenshot) {
         error = "--screenshot needs the window, and --headless draws no pixels";
@@ -289,6 +303,10 @@ void AddFlags(CLI::App& app, Options& out, Typed& typed, bool& version) {
                    "Advertising: none, or demo (placeholder ads that\nload after a moment and close after a "
                    "countdown)\n(default: the saved setting \"ads\", else none)")
         ->type_name("none|demo");
+    app.add_option("--more-apps-url", typed.moreAppsUrl,
+                   "Where the more-apps page fetches its list of apps\n(default: the saved setting "
+                   "\"more_apps_url\",\nelse only the built-in list)")
+        ->type_name("URL");
     app.add_flag(
         "--dev-tools", out.devTools,
         "Developer's capture keys: G saves a screenshot, S one\nevery second (to the working folder)");
@@ -306,6 +324,7 @@ void NoteGiven(const CLI::App& app, Typed& typed) {
     typed.hasAtFrame = given("--at-frame");
     typed.hasWindow = given("--window");
     typed.hasAds = given("--ads");
+    typed.hasMoreAppsUrl = given("--more-apps-url");
     typed.hasDataDir = given("--data-dir");
     typed.hasReport = given("--report");
     typed.hasScript = given("--script");
@@ -342,7 +361,8 @@ CommandLine::Outcome CommandLine::Parse(int argc, char** argv, Options& out, std
     NoteGiven(app, typed);
     std::string error;
     if (!CheckNumbers(typed, out, error) || !CheckNames(typed, out, error) || !CheckAds(typed, out, error) ||
-        !CheckCombinations(typed, out, error) || !CheckTargets(out, error)) {
+        !CheckMoreAppsUrl(typed, out, error) || !CheckCombinations(typed, out, error) ||
+        !CheckTargets(out, error)) {
         message = "lanehop: " + error;
         return Outcome::ExitError;
     }

@@ -24,9 +24,10 @@ struct Options {
     bool fixedStep = false;         // window frames of exactly 1/30 s of game clock, as headless
     int windowWidth = 540;          // the window's size in pixels when it opens
     int windowHeight = 960;
-    std::string ads;        // advertising networks, "none" or "demo"; "" leaves it to the saved setting
-    bool devTools = false;  // the developer's capture keys (G, S)
-    bool capture = false;   // record every frame as a picture (with devTools)
+    std::string ads;          // advertising networks, "none" or "demo"; "" leaves it to the saved setting
+    std::string moreAppsUrl;  // the more-apps page's list address; "" leaves it to the saved setting
+    bool devTools = false;    // the developer's capture keys (G, S)
+    bool capture = false;     // record every frame as a picture (with devTools)
 };
 
 class CommandLine {

@@ -152,6 +152,10 @@ inline constexpr std::string_view AdsDefault = "none";
 
 // Cross-promotion: day of the last cache write. Text; readers test for presence instead of passing a default.
 inline constexpr std::string_view UpdateAdsMoreTime1 = "UpdateAdsMoreTime1";
+// Cross-promotion: where its list comes from (the --more-apps-url flag wins over it) and the image
+// server's base address (default: "image/" beside the list). Text; empty: only the built-in list.
+inline constexpr std::string_view MoreAppsUrl = "more_apps_url";
+inline constexpr std::string_view MoreAppsImages = "more_apps_images";
 
 // Screenshot tools: running number in file names.
 inline constexpr std::string_view Number = "number";  // int

@@ -26,6 +26,7 @@
 #include "runner/PlayerController.h"
 #include "runner/ProgressBar.h"
 #include "services/MobileAdsManager.h"
+#include "services/MoreAppsHandler.h"
 
 namespace lanehop {
 
@@ -180,6 +181,8 @@ void MainMenuScreens::OnBackKey() {
             SetShown(PlayersParent.get(), true);
             break;
         case MenuScreen::MoreAppFullScene:
+            if (MoreAppsHandler* page = MoreAppsHandler::Instance) page->HideMoreApp();
+            [[fallthrough]];
         case MenuScreen::VideoPanel:
             DeActive();
             BackToMainMenu();

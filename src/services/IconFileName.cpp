@@ -1,22 +1,12 @@
 #include "services/IconFileName.h"
 
-#include <algorithm>
+#include "platform/sdk/CacheFolder.h"
 
 namespace lanehop {
 
-namespace {
-
-bool IsPlainByte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '.';
-}
-
-}  // namespace
-
+// The cache folder's own rule for a plain name, within the shorter length an icon name may have.
 bool IconFileName::IsPlain(std::string_view name) {
-    if (name.empty() || name.size() > kMaxBytes) return false;
-    if (name == "." || name == "..") return false;
-    return std::all_of(name.begin(), name.end(), IsPlainByte);
+    return name.size() <= kMaxBytes && CacheFolder::IsPlainName(name);
 }
 
 }  // namespace lanehop

@@ -1,6 +1,5 @@
 #include "services/MobileAdsManager.h"
 
-#include <charconv>
 #include <exception>
 #include <utility>
 
@@ -12,40 +11,11 @@
 #include "platform/sdk/WallClock.h"
 #include "platform/store/PrefsStore.h"
 #include "services/AdSettings.h"
+#include "services/CalendarDate.h"
 
 namespace lanehop {
 
 namespace {
-// Reads one number of the date and the separator after it ('\0': the text must end there).
-bool ReadField(std::string_view& text, int minDigits, int maxDigits, char separator, int& value) {
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    const auto read = std::from_chars(begin, end, value);
-    const auto digits = read.ptr - begin;
-    if (read.ec != std::errc() || digits < minDigits || digits > maxDigits || *begin == '-' || *begin == '+')
-        return false;
-    text.remove_prefix(static_cast<std::size_t>(digits));
-    if (separator == '\0') return text.empty();
-    if (text.empty() || text.front() != separator) return false;
-    text.remove_prefix(1);
-    return true;
-}
-
-// "MM/DD/YYYY HH:MM:SS" (one-digit fields allowed), read in month/day/year order whatever the
-// device's language; nothing for any other text or an impossible date.
-std::optional<std::chrono::local_seconds> ParseStartDate(std::string_view text) {
-    using namespace std::chrono;
-    int month = 0, day = 0, y = 0, hour = 0, minute = 0, second = 0;
-    if (!ReadField(text, 1, 2, '/', month) || !ReadField(text, 1, 2, '/', day) ||
-        !ReadField(text, 4, 4, ' ', y) || !ReadField(text, 1, 2, ':', hour) ||
-        !ReadField(text, 1, 2, ':', minute) || !ReadField(text, 1, 2, '\0', second))
-        return std::nullopt;
-    const year_month_day date{year{y}, std::chrono::month{static_cast<unsigned>(month)},
-                              std::chrono::day{static_cast<unsigned>(day)}};
-    if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    return local_days{date} + hours{hour} + minutes{minute} + seconds{second};
-}
-
 bool IsRunUnderWay() {
     const GameController* gc = GameController::Static;
     return gc && gc->currentGameState != GameState::SelectPlayer;
@@ -133,7 +103,7 @@ void MobileAdsManager::RaiseIfHeard(ClosedEvent& event, const Object* sender) {
 std::optional<std::chrono::local_seconds> MobileAdsManager::StartDate() const {
     if (today != readDate_) {
         readDate_ = today;
-        readStart_ = ParseStartDate(today);
+        readStart_ = CalendarDate::Parse(today);
         // A date that cannot be read keeps ads closed rather than opening them early.
         if (!readStart_)
             Debug::Log("The ads' start date '" + today + "' is not MM/DD/YYYY HH:MM:SS: ads stay off");

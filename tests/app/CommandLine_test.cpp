@@ -194,6 +194,7 @@ TEST_F(CommandLineTest, HelpNamesControlsSaveFolderScriptAndEveryFlag) {
                              "--fixed-step",
                              "--window",
                              "--ads none|demo",
+                             "--more-apps-url URL",
                              "--version",
                              "left / right arrow",
                              "swipe up",
@@ -261,6 +262,7 @@ TEST_F(CommandLineTest, ValuesAtTheBoundsRun) {
         {"--frames", "3", "--report", report.string()},
         {"--frames", "1", "--ads", "none"},
         {"--frames", "1", "--ads", "demo"},
+        {"--frames", "1", "--more-apps-url", "http://127.0.0.1:9/adsMore.json"},
     };
     for (const Args& args : cases) {
         Args run{"--headless"};
@@ -490,6 +492,15 @@ const BadCase kBadCases[] = {
     {"WindowHeadless", {"--headless", "--window", "540x960"}, "--headless opens none"},
     {"AdsUnknown", {"--ads", "real"}, "lanehop: --ads must be none or demo, not 'real'"},
     {"AdsEmpty", {"--ads", ""}, "lanehop: --ads must be none or demo, not ''"},
+    {"MoreAppsFile",
+     {"--more-apps-url", "file:///etc/passwd"},
+     "lanehop: --more-apps-url must be an http:// or https:// address, not 'file:///etc/passwd'"},
+    {"MoreAppsSpace",
+     {"--more-apps-url", "http://a b/list.json"},
+     "lanehop: --more-apps-url must be an http:// or https:// address, not 'http://a b/list.json'"},
+    {"MoreAppsEmpty",
+     {"--more-apps-url", ""},
+     "lanehop: --more-apps-url must be an http:// or https:// address, not ''"},
     {"AdsValueMissing", {"--headless", "--ads"}, "--ads"},
     {"DataDirEmpty", {"--data-dir", ""}, "lanehop: --data-dir needs a folder name"},
     {"ReportEmpty", {"--report", ""}, "lanehop: --report needs a file name, or - for standard output"},

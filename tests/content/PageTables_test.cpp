@@ -55,7 +55,7 @@ const SceneCase kScenes[] = {
      &PageTables::GameScene,
      {"MainPanel", "Mission", "StorePanel", "SettingPanel", "PauseMenu", "GameEndMenu", "hud", "PlayerSelect",
       "RewardedCoins", "unSufficentCoinsGameOver", "unSufficentCoinsStore", "ContinueScreen", "Exit",
-      "Credits"},
+      "Credits", "MoreApps", "MorePanel"},
      "MainPanel"},
     {"ChapterMap",
      &PageTables::ChapterMap,

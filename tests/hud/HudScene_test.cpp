@@ -188,7 +188,7 @@ TEST_F(GameScenePagesTest, TheSceneOpensOnTheMainMenuPageAndPlayHandsOverToTheHu
     Frames(2);
     const UIAssistant* pages = UIAssistant::main;
     ASSERT_NE(pages, nullptr);
-    EXPECT_EQ(pages->panels.size(), 14u + 4u);  // the pages and the ninja carousel's four dialogs
+    EXPECT_EQ(pages->panels.size(), 16u + 4u);  // the pages and the ninja carousel's four dialogs
     const MainMenuScreens& menu = *MainMenuScreens::main;
     auto shown = [&] {
         std::vector<std::string> names;

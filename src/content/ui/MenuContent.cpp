@@ -9,6 +9,7 @@
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuWidgets.h"
 #include "content/ui/MissionsPage.h"
+#include "content/ui/MoreAppsPage.h"
 #include "content/ui/PlayerSelectIcons.h"
 #include "content/ui/PlayerSelectPage.h"
 #include "content/ui/StorePage.h"
@@ -42,8 +43,8 @@ constexpr float kTileStep = 170.0f;
 constexpr float kTilesTop = 760.0f;  // from the top: under the title row, clear of the animal
 
 // The dialogs that open over the main menu, which stays up behind their dimmers.
-const char* const kDialogPages[] = {"SettingPanel", "Exit", "RewardedCoins", "unSufficentCoinsStore",
-                                    "Credits"};
+const char* const kDialogPages[] = {"SettingPanel", "Exit",     "RewardedCoins", "unSufficentCoinsStore",
+                                    "Credits",      "MoreApps", "MorePanel"};
 
 void Click() {
     if (SoundController* s = SoundController::Static) s->playSoundFromName("Click");
@@ -82,6 +83,14 @@ void BuildTitle(GameObject& panel) {
     text.outlineColor = Colors::FromHex(0x3A1F00, 0.9f);
 }
 
+GameObject* Child(GameObject& panel, std::string_view name) {
+    for (std::size_t i = 0; i < panel.transform().childCount(); ++i) {
+        GameObject& child = panel.transform().GetChild(i)->gameObject();
+        if (child.name == name) return &child;
+    }
+    return nullptr;
+}
+
 void BuildRoundRow(GameObject& panel, MainMenuScreens& menu) {
     struct Round {
         const char* name;
@@ -103,11 +112,7 @@ void BuildRoundRow(GameObject& panel, MainMenuScreens& menu) {
     }
     // The board signs the player in on its first press; the press opens it once that is done.
     auto& boards = menu.gameObject().AddComponent<HalcyLeaderBoards>();
-    GameObject* board = nullptr;
-    for (std::size_t i = 0; i < panel.transform().childCount(); ++i) {
-        GameObject& child = panel.transform().GetChild(i)->gameObject();
-        if (child.name == "Leaderboard") board = &child;
-    }
+    GameObject* board = Child(panel, "Leaderboard");
     auto& press = board->AddComponent<LeaderboardButton>();
     press.boards = &boards;
     const Handle<LeaderboardButton> handle(&press);
@@ -236,6 +241,7 @@ void MenuContent::Build(const PageTables::Built& pages, MainMenuScreens& menu) {
 
     MenuDialogs::BuildSettings(*pages.Panel("SettingPanel"), menu, pages.Panel("Credits"));
     MenuDialogs::BuildCredits(*pages.Panel("Credits"), menu);
+    if (GameObject* more = Child(panel, "More")) MoreAppsPage::Build(pages, menu, *more);
     MenuDialogs::BuildExit(*pages.Panel("Exit"), menu);
     MenuDialogs::BuildRewardedCoins(*pages.Panel("RewardedCoins"), menu);
     MenuDialogs::BuildNotEnoughCoins(*pages.Panel("unSufficentCoinsStore"), menu);

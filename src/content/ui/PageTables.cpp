@@ -46,6 +46,8 @@ const std::vector<Entry>& PageTables::GameScene() {
         {.name = "unSufficentCoinsStore", .style = Style::Pop, .layer = kDialog},
         {.name = "ContinueScreen", .style = Style::Pop, .layer = kDialog},
         {.name = "Exit", .style = Style::Pop, .layer = kDialog},
+        {.name = "MoreApps", .style = Style::Pop, .layer = kDialog},
+        {.name = "MorePanel", .style = Style::Pop, .layer = kDialog},
     };
     return table;
 }

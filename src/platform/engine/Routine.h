@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace lanehop {
@@ -71,6 +72,11 @@ public:
         Awaiter await_transform(RealSeconds s);
         template <class F>
         Awaiter await_transform(WaitUntil<F>& w) {
+            // The wait keeps a pointer to the predicate of a temporary; GCC has destroyed such
+            // temporaries twice across the suspension, so a predicate may capture only pointers,
+            // references and plain values.
+            static_assert(std::is_trivially_destructible_v<F>,
+                          "a wait's predicate may capture only pointers, references and plain values");
             SetPredicate(&Call<F>, &w.predicate);
             return {};
         }

@@ -21,6 +21,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 HttpClient::HttpClient(int maxConcurrent) : worker_(std::make_unique<HttpWorker>(maxConcurrent)) {}
 
 HttpClient::~HttpClient() {
+    if (current_ == this) current_ = nullptr;
     CancelAll();
     worker_.reset();
 }

@@ -46,6 +46,11 @@ public:
     std::size_t pendingCount() const { return pending_.size(); }
     static bool IsFetchable(std::string_view url);
 
+    // The client the host set up for the game (nullptr: no network, as in most tests). The host
+    // clears it before the client goes.
+    static HttpClient* Current() { return current_; }
+    static void SetCurrent(HttpClient* client) { current_ = client; }
+
 private:
     struct Pending {
         const void* owner = nullptr;
@@ -58,6 +63,7 @@ private:
     std::vector<HttpWorker::Done> refused_;  // answered at the next Poll, without the worker
     std::uint64_t nextId_ = 1;
     std::unique_ptr<HttpWorker> worker_;
+    static inline HttpClient* current_ = nullptr;
 };
 
 }  // namespace lanehop
