@@ -75,8 +75,34 @@ bool FontLibrary::available() const {
 
 _TTF_Font* FontLibrary::Get(int pixelSize, FontStyle style) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    for (const Open& o : open_) {
-        if (o.size == pixelSize && o.style == style) return o.font;
+    Open* face = Face(style, pixelSize);
+    if (!face) return nullptr;
+    if (face->size != pixelSize) {
+        if (TTF_SetFontSize(face->font, pixelSize) != 0) {
+            Debug::Log(std::string("Could not set the font size: ") + TTF_GetError());
+            return nullptr;
+        }
+        face->size = pixelSize;
+    }
+    return face->font;
+}
+
+const FontLibrary::LineMetrics* FontLibrary::Metrics(int pixelSize, FontStyle style) {
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    for (const Measured& m : measured_) {
+        if (m.size == pixelSize && m.style == style) return &m.metrics;
+    }
+    TTF_Font* font = Get(pixelSize, style);
+    if (!font) return nullptr;
+    measured_.push_back(Measured{
+        pixelSize, style, LineMetrics{TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontLineSkip(font)}});
+    return &measured_.back().metrics;
+}
+
+// The style's face, opened at the first size asked for.
+FontLibrary::Open* FontLibrary::Face(FontStyle style, int pixelSize) {
+    for (Open& o : open_) {
+        if (o.style == style) return &o;
     }
     std::string file = FontFile(style);
     if (file.empty()) file = FontFile(FontStyle::Regular);
@@ -91,8 +117,8 @@ _TTF_Font* FontLibrary::Get(int pixelSize, FontStyle style) {
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    open_.push_back(Open{pixelSize, style, font});
-    return font;
+    open_.push_back(Open{style, pixelSize, font});
+    return &open_.back();
 }
 
 }  // namespace lanehop

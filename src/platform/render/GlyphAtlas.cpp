@@ -215,10 +215,10 @@ float GlyphAtlas::Kerning(char32_t previous, char32_t next, int pixelSize, FontS
 }
 
 GlyphAtlas::LineMetrics GlyphAtlas::Metrics(int pixelSize, FontStyle style) {
-    TTF_Font* font = fonts_.Get(pixelSize, style);
-    if (!font) return LineMetrics{pixelSize * 0.8f, pixelSize * 0.2f, pixelSize * 1.2f};
-    return LineMetrics{static_cast<float>(TTF_FontAscent(font)), static_cast<float>(-TTF_FontDescent(font)),
-                       static_cast<float>(TTF_FontLineSkip(font))};
+    const FontLibrary::LineMetrics* m = fonts_.Metrics(pixelSize, style);
+    if (!m) return LineMetrics{pixelSize * 0.8f, pixelSize * 0.2f, pixelSize * 1.2f};
+    return LineMetrics{static_cast<float>(m->ascent), static_cast<float>(-m->descent),
+                       static_cast<float>(m->lineSkip)};
 }
 
 }  // namespace lanehop

@@ -23,6 +23,50 @@ int InkUnder(const GlyphAtlas& atlas, const GlyphAtlas::Glyph& g) {
     return most;
 }
 
+// The coverage bytes under a glyph's texture rectangle, row by row.
+std::vector<std::uint8_t> Coverage(const GlyphAtlas& atlas, const GlyphAtlas::Glyph& g) {
+    const Texture& t = *atlas.texture();
+    const int x0 = static_cast<int>(std::lround(g.uvMin.x * t.width()));
+    const int y0 = static_cast<int>(std::lround(g.uvMin.y * t.height()));
+    std::vector<std::uint8_t> bytes;
+    for (int y = y0; y < y0 + static_cast<int>(g.size.y); ++y) {
+        for (int x = x0; x < x0 + static_cast<int>(g.size.x); ++x) {
+            bytes.push_back(t.pixels()[static_cast<std::size_t>(y) * t.width() + x]);
+        }
+    }
+    return bytes;
+}
+
+// One face a style serves every size: a glyph, its outline and the line metrics come out the same
+// whatever sizes the face was set to before.
+TEST(GlyphAtlasTest, AGlyphIsTheSameWhateverSizesTheFontServedBefore) {
+    GlyphAtlas fresh, used;
+    if (!fresh.available()) GTEST_SKIP() << "fontconfig found no sans font";
+    for (int size : {13, 90, 41}) ASSERT_NE(used.Find(U'g', size, FontStyle::Bold), nullptr);
+    used.Kerning(U'A', U'V', 17, FontStyle::Bold);
+    used.Metrics(55, FontStyle::Bold);
+    const struct {
+        char32_t cp;
+        FontStyle style;
+        int outline;
+    } cases[] = {{U'g', FontStyle::Bold, 0}, {U'R', FontStyle::Bold, 3}, {U'W', FontStyle::Regular, 0}};
+    for (const auto& c : cases) {
+        const GlyphAtlas::Glyph a = *fresh.Find(c.cp, 40, c.style, c.outline);
+        const GlyphAtlas::Glyph b = *used.Find(c.cp, 40, c.style, c.outline);
+        EXPECT_EQ(a.size, b.size) << static_cast<char>(c.cp);
+        EXPECT_EQ(a.offset, b.offset) << static_cast<char>(c.cp);
+        EXPECT_EQ(a.advance, b.advance) << static_cast<char>(c.cp);
+        EXPECT_EQ(Coverage(fresh, a), Coverage(used, b)) << static_cast<char>(c.cp);
+    }
+    const GlyphAtlas::LineMetrics a = fresh.Metrics(40, FontStyle::Bold),
+                                  b = used.Metrics(40, FontStyle::Bold);
+    EXPECT_EQ(a.ascent, b.ascent);
+    EXPECT_EQ(a.descent, b.descent);
+    EXPECT_EQ(a.lineSkip, b.lineSkip);
+    EXPECT_GT(a.lineSkip, used.Metrics(20, FontStyle::Bold).lineSkip) << "a size's own metrics";
+    EXPECT_EQ(fresh.Kerning(U'A', U'V', 40, FontStyle::Bold), used.Kerning(U'A', U'V', 40, FontStyle::Bold));
+}
+
 // Big text on a big screen needs more room than the first texture: the atlas grows and keeps every
 // glyph where its texture coordinates say, and clears only at its largest size.
 TEST(GlyphAtlasTest, GrowsKeepingItsGlyphsAndClearsOnlyAtItsLargest) {
