@@ -43,6 +43,7 @@ Canvas2D::Canvas2D() {
 }
 
 void Canvas2D::Clear() {
+    atlas_.FrameDrawn();
     vertices_.clear();
     batches_.clear();
     clips_.clear();

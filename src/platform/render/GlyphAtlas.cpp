@@ -78,13 +78,19 @@ bool GlyphAtlas::Grow() {
         g.uvMax *= 0.5f;
     });
     // The canvas holds plain pointers to the textures of the frame's quads: the old atlas lives on
-    // until two more growths, long after the frame that drew with it.
+    // until the frame after next (FrameDrawn), or until two more growths within it.
     if (retired_.size() == 2) retired_.erase(retired_.begin());
     retired_.push_back(std::move(texture_));
+    framesSinceGrowth_ = 0;
     texture_ = std::move(grown);
     texture_->MarkModified();
     Debug::Log("Glyph atlas grown to " + std::to_string(texture_->width()) + " px");
     return true;
+}
+
+void GlyphAtlas::FrameDrawn() {
+    if (retired_.empty()) return;
+    if (++framesSinceGrowth_ >= 2) retired_.clear();
 }
 
 Vector2 GlyphAtlas::whiteUv() const {

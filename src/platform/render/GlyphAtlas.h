@@ -43,6 +43,9 @@ public:
     LineMetrics Metrics(int pixelSize, FontStyle style);
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // Called once a frame has been drawn: a texture replaced by a growth goes a frame later, when
+    // neither the canvas nor a backend's record of the last frame points at it.
+    void FrameDrawn();
     // A fully white texel, so plain shapes share the glyphs' texture and batch.
     Vector2 whiteUv() const;
 
@@ -58,6 +61,7 @@ private:
     std::shared_ptr<Texture> texture_;
     // Textures replaced by a growth, kept alive: quads queued earlier in the frame still point at them.
     std::vector<std::shared_ptr<Texture>> retired_;
+    int framesSinceGrowth_ = 0;
     // Filled while frames run, so in tables that do not allocate per entry.
     FlatMap64<Glyph> glyphs_{4096};
     FlatMap64<float> kerning_{8192};  // by pair, size and style

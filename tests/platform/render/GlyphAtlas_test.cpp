@@ -100,5 +100,20 @@ TEST(GlyphAtlasTest, GrowsKeepingItsGlyphsAndClearsOnlyAtItsLargest) {
     EXPECT_GT(InkUnder(atlas, *atlas.Find(U'Q', 110, FontStyle::Bold)), 200);
 }
 
+// The replaced texture is freed once no frame can point at it: the frame that grew the atlas drew
+// with it, and a backend keeps that frame's record until the next one starts.
+TEST(GlyphAtlasTest, ATextureReplacedByAGrowthGoesTheFrameAfterNext) {
+    GlyphAtlas atlas(128, 512);
+    if (!atlas.available()) GTEST_SKIP() << "fontconfig found no sans font";
+    const std::weak_ptr<Texture> first = atlas.texture();
+    for (char32_t c = U'A'; c <= U'Z'; ++c) ASSERT_NE(atlas.Find(c, 60, FontStyle::Regular), nullptr);
+    ASSERT_NE(atlas.texture(), first.lock()) << "26 letters of 60 px do not fit 128 x 128";
+    atlas.FrameDrawn();
+    EXPECT_FALSE(first.expired()) << "the growing frame's record may still point at it";
+    atlas.FrameDrawn();
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(atlas.texture()->hasPixels()) << "the atlas keeps its own pixels";
+}
+
 }  // namespace
 }  // namespace lanehop::test
