@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameLoop.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/null/NullRenderBackend.h"
 
 namespace lanehop {
 
@@ -19,7 +20,9 @@ bool HeadlessHost::Init(const Options& options, std::string& /*error*/) {
     Application::platform = RuntimePlatform::Headless;
     Screen::width = kScreenWidth;
     Screen::height = kScreenHeight;
-    render_ = std::make_unique<RenderSystem>();  // the null backend
+    // Nothing is shown, yet pictures are taken in as a window's GPU would: their CPU copies go.
+    render_ = std::make_unique<RenderSystem>(
+        std::make_unique<NullRenderBackend>(NullRenderBackend::Uploads::Released));
     GameLoop::AddSystem(render_.get());
     return true;
 }

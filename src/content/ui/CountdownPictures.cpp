@@ -81,6 +81,7 @@ std::shared_ptr<Texture> Paint(const std::vector<Stroke>& glyph, float stroke, c
     auto texture =
         std::make_shared<Texture>(CountdownPictures::kSize, CountdownPictures::kSize, Colors::clear);
     texture->wrap = Texture::Wrap::Clamp;
+    texture->keepPixels = false;  // a megabyte each: once uploaded, the GPU's copy is the one drawn
     const Color shadow = Colors::FromHex(0x000000, 0.45f);
     for (int y = 0; y < CountdownPictures::kSize; ++y) {
         for (int x = 0; x < CountdownPictures::kSize; ++x) {

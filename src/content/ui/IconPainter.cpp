@@ -49,6 +49,7 @@ void IconPainter::Erase(const Shape& shape) {
 }
 
 std::shared_ptr<Texture> IconPainter::Done() {
+    texture_->keepPixels = false;  // nothing reads an icon back: once uploaded, the GPU's copy is enough
     texture_->MarkModified();
     return texture_;
 }

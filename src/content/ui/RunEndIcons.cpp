@@ -20,6 +20,7 @@ std::shared_ptr<Texture> Annulus(float inner, float outer) {
     const int n = RunEndIcons::kClockSize;
     auto tex = std::make_shared<Texture>(n, n, Colors::clear);
     tex->wrap = Texture::Wrap::Clamp;
+    tex->keepPixels = false;
     const float half = static_cast<float>(n) * 0.5f;
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {

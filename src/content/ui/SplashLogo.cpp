@@ -54,6 +54,7 @@ public:
         Fill(shape, color, lo, hi);
     }
     std::shared_ptr<Texture> Done() {
+        texture_->keepPixels = false;
         texture_->MarkModified();
         return texture_;
     }

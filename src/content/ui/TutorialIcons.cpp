@@ -44,6 +44,7 @@ float Cover(float d) {
 std::shared_ptr<Texture> Make(Vector2 dir) {
     auto texture = std::make_shared<Texture>(kSize, kSize, Colors::clear);
     texture->wrap = Texture::Wrap::Clamp;
+    texture->keepPixels = false;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const Vector2 q = Vector2((x + 0.5f) / kSize, (y + 0.5f) / kSize) - Vector2(0.5f);

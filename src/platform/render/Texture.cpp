@@ -45,8 +45,13 @@ Texture::~Texture() {
     GpuReleaseQueue::Push(GpuReleaseQueue::Kind::Texture, gpu);
 }
 
+void Texture::ReleasePixels() const {
+    if (keepPixels) return;
+    std::vector<std::uint8_t>().swap(pixels_);
+}
+
 void Texture::SetPixel(int x, int y, const Color& c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
     const std::uint32_t packed = Colors::ToRgba8(c);
     const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
     if (format_ == Format::Alpha8) {
@@ -57,6 +62,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    if (pixels_.empty()) return Colors::clear;
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const std::size_t at = static_cast<std::size_t>(y) * width_ + x;

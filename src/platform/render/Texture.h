@@ -1,6 +1,8 @@
 // Texture: RGBA8 pixels on the CPU, row 0 at the bottom (the GL convention), with the procedural
 // patterns the game's materials use. A backend uploads it on first use and after MarkModified. An
 // Alpha8 texture keeps one byte a pixel: white with that coverage (text, masks), a quarter the size.
+// A picture painted once that nothing reads back can give up its CPU copy once a backend has taken it
+// in (keepPixels = false): the GPU holds it from then on, and a second copy would only take memory.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +32,8 @@ public:
     Filter filter = Filter::Linear;
     Wrap wrap = Wrap::Repeat;
     bool mipmaps = true;
+    // False: a backend frees the pixels once it has them (ReleasePixels); width and height stay.
+    bool keepPixels = true;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -37,11 +41,17 @@ public:
     std::uint32_t version() const { return version_; }
     Format format() const { return format_; }
     int bytesPerPixel() const { return format_ == Format::Alpha8 ? 1 : 4; }
-    // Row-major, row 0 at the bottom: RGBA8, or one coverage byte a pixel for Alpha8.
+    // Row-major, row 0 at the bottom: RGBA8, or one coverage byte a pixel for Alpha8; empty once
+    // released.
     std::vector<std::uint8_t>& pixels() { return pixels_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    bool hasPixels() const { return !pixels_.empty(); }
+    // A backend's call, once it has taken in a texture that does not keep its pixels: frees them
+    // (a texture that keeps them is left alone).
+    void ReleasePixels() const;
 
-    // An Alpha8 texture keeps c's alpha only and reads back white with it.
+    // An Alpha8 texture keeps c's alpha only and reads back white with it. Without pixels, SetPixel
+    // does nothing and GetPixel reads clear.
     void SetPixel(int x, int y, const Color& c);
     Color GetPixel(int x, int y) const;
     // Call after editing pixels: the next frame uploads them again.
@@ -63,7 +73,8 @@ private:
     std::uint64_t id_ = 0;
     std::uint32_t version_ = 1;
     Format format_ = Format::Rgba8;
-    std::vector<std::uint8_t> pixels_;
+    // Mutable for ReleasePixels, which backends call on the textures they are handed to draw.
+    mutable std::vector<std::uint8_t> pixels_;
 };
 
 }  // namespace lanehop

@@ -209,6 +209,31 @@ TEST_F(GlRenderTest, TextDrawsInItsColourFromTheOneByteAtlas) {
     EXPECT_LT(red, 80 * 120) << "not a filled box";
 }
 
+// A picture that does not keep its pixels gives them up once uploaded and goes on drawing from the GL
+// copy; one that keeps them (the glyph atlas, which grows by copying) still has them.
+TEST_F(GlRenderTest, APictureThatDoesNotKeepItsPixelsDrawsOnFromTheGlCopy) {
+    MakeCamera(Vector3(0, 0, -5), Vector3(0));
+    auto picture = std::make_shared<Texture>(8, 8, Colors::red);
+    picture->keepPixels = false;
+    picture->mipmaps = false;
+    struct Picture : CanvasPainter {
+        const Texture* texture = nullptr;
+        void Paint(Canvas2D& c) override {
+            c.DrawTexture(ScreenRect{20, 20, 100, 100}, *texture, Colors::white, ScreenRect{0, 0, 1, 1});
+        }
+    } painter;
+    painter.texture = picture.get();
+    system->AddPainter(&painter);
+    Frames(1);
+    EXPECT_FALSE(picture->hasPixels()) << "freed once uploaded";
+    EXPECT_EQ(picture->width(), 8) << "the size stays";
+    Frames(1);
+    const auto rgba = Capture();
+    system->RemovePainter(&painter);
+    EXPECT_EQ(PixelAt(rgba, 60, kHeight - 1 - 60), Colors::red) << "drawn from the GL copy";
+    EXPECT_TRUE(system->canvas().atlasTexture().hasPixels());
+}
+
 // The same shaders on OpenGL ES 3.0 (Mesa checks the ES 3.00 rules with MESA_GLES_VERSION_OVERRIDE=3.0).
 class GlesRenderTest : public GlRenderTest {
 protected:

@@ -10,6 +10,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
+#include "platform/render/null/NullRenderBackend.h"
 #include "support/EngineFixture.h"
 
 namespace lanehop::test {
@@ -245,6 +247,41 @@ TEST_F(RenderSystemTest, SkyAndParticlesAndCanvasAreCounted) {
     EXPECT_FALSE(ps.isPlaying());
     EXPECT_EQ(system->stats().drawCalls, 1);
     EXPECT_EQ(system->stats().drawCallsMax, 3);
+}
+
+// Headless, pictures are taken in as a GPU backend takes them: one that does not keep its pixels loses
+// them once drawn, on the canvas or on a mesh; the others, and every picture of a null backend that
+// keeps uploads (the tests'), keep theirs.
+TEST_F(RenderSystemTest, ANullBackendThatReleasesUploadsFreesOnlyPicturesThatDoNotKeepTheirPixels) {
+    using Uploads = NullRenderBackend::Uploads;
+    const struct {
+        Uploads uploads;
+        bool keep;
+        bool kept;
+    } cases[] = {
+        {Uploads::Released, false, false},
+        {Uploads::Released, true, true},
+        {Uploads::Kept, false, true},
+    };
+    for (const auto& c : cases) {
+        system->SetBackend(std::make_unique<NullRenderBackend>(c.uploads));
+        MakeCamera("Main Camera", Vector3(0));
+        auto onCanvas = std::make_shared<Texture>(4, 4, Colors::red);
+        auto onMesh = std::make_shared<Texture>(4, 4, Colors::green);
+        auto unused = std::make_shared<Texture>(4, 4, Colors::blue);
+        for (Texture* t : {onCanvas.get(), onMesh.get(), unused.get()}) t->keepPixels = c.keep;
+        auto coat = std::make_shared<Material>(Colors::white);
+        coat->mainTexture = onMesh;
+        MakeRenderer(cube, coat, Vector3(0, 0, 5));
+        system->canvas().DrawTexture(ScreenRect{0, 0, 10, 10}, *onCanvas);
+        Frames(1);
+        EXPECT_EQ(onCanvas->hasPixels(), c.kept) << c.keep;
+        EXPECT_EQ(onMesh->hasPixels(), c.kept) << c.keep;
+        EXPECT_TRUE(unused->hasPixels()) << "never drawn";
+        EXPECT_EQ(onCanvas->width(), 4);
+        EXPECT_EQ(onCanvas->GetPixel(1, 1), c.kept ? Colors::red : Colors::clear);
+        World::DestroyAll();
+    }
 }
 
 TEST_F(RenderSystemTest, MainCameraIsTheFirstEnabledOneTaggedMainCamera) {

@@ -204,6 +204,7 @@ unsigned GlRenderBackend::TextureId(const Texture* texture) {
     if (t.gpu.uploadedVersion != t.version()) {
         UploadTexture(t, id);
         t.gpu.uploadedVersion = t.version();
+        t.ReleasePixels();  // only a texture that does not keep them: the GL copy is the one drawn
     }
     return id;
 }

@@ -1,5 +1,7 @@
 // NullRenderBackend: draws nothing; the headless host and tests use it to run and count frames. It keeps
 // the canvas batches of the frame (textures, clips, counts) so tests see what would have been drawn.
+// Asked to (the headless host does), it takes textures in as a GPU backend does: a texture that does
+// not keep its pixels loses them when it is first drawn, so a headless run holds no more than a window.
 #pragma once
 
 #include <span>
@@ -11,7 +13,10 @@ namespace lanehop {
 
 class NullRenderBackend final : public RenderBackend {
 public:
-    NullRenderBackend() { canvasBatches_.reserve(64); }
+    enum class Uploads { Kept, Released };
+    explicit NullRenderBackend(Uploads uploads = Uploads::Kept) : uploads_(uploads) {
+        canvasBatches_.reserve(64);
+    }
 
     const char* name() const override { return "null"; }
     // Size of the last frame it was asked for.
@@ -30,6 +35,9 @@ protected:
     void OnEndFrame() override;
 
 private:
+    void TakeIn(const Texture* texture) const;
+
+    Uploads uploads_ = Uploads::Kept;
     int width_ = 0;
     int height_ = 0;
     std::vector<CanvasBatch> canvasBatches_;
