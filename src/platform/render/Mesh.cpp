@@ -39,6 +39,13 @@ Vector3 CylinderPoint(float radius, float angle, float y) {
     return {radius * std::cos(angle), y, radius * std::sin(angle)};
 }
 
+// A mesh is built by appending and then kept as it is: the room left by the vectors' growth goes once
+// it is finished, unless it is small.
+template <class T>
+void TrimSlack(std::vector<T>& v) {
+    if (v.capacity() - v.size() > v.size() / 8 + 16) v.shrink_to_fit();
+}
+
 void AddCap(Mesh& m, float radius, float y, int segments, const Vector3& outward, const Color& color) {
     std::vector<Vector3> ring;
     for (int i = 0; i < segments; ++i) {
@@ -56,6 +63,8 @@ Mesh::~Mesh() {
 
 void Mesh::MarkModified() {
     ++version_;
+    TrimSlack(vertices);
+    TrimSlack(indices);
     if (vertices.empty()) {
         bounds_ = Bounds{};
         return;
@@ -276,6 +285,16 @@ std::shared_ptr<Mesh> Mesh::Plane(const Vector2& size, const Color& color, int s
 
 std::shared_ptr<Mesh> Mesh::Merge(std::span<const Part> parts) {
     auto m = std::make_shared<Mesh>();
+    // Sized exactly: merged meshes are the ones kept, and growing by doubling would leave up to half
+    // of each unused.
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const Part& part : parts) {
+        if (!part.mesh) continue;
+        vertexCount += part.mesh->vertices.size();
+        indexCount += part.mesh->indices.size() / 3 * 3;
+    }
+    m->vertices.reserve(vertexCount);
+    m->indices.reserve(indexCount);
     for (const Part& part : parts) {
         if (!part.mesh) continue;
         const auto base = static_cast<std::uint32_t>(m->vertices.size());

@@ -50,7 +50,8 @@ public:
     std::uint64_t id() const { return id_; }
     std::uint32_t version() const { return version_; }
     const Bounds& bounds() const { return bounds_; }
-    // Call after editing vertices or indices: refreshes the bounds and asks for a new upload.
+    // Call after editing vertices or indices: refreshes the bounds, frees the room the vectors grew
+    // beyond what they hold, and asks for a new upload.
     void MarkModified();
 
     int subMeshCount() const;

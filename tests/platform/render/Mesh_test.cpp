@@ -135,5 +135,19 @@ TEST(MeshBuilders, MergePlacesTintsAndKeepsMirroredPartsOutward) {
     EXPECT_NE(merged->id(), box->id());
 }
 
+// Meshes are built by appending and then kept for the process: a finished one holds no room it grew
+// into, whether merged or built face by face.
+TEST(MeshBuilders, AFinishedMeshHoldsNoSpareRoom) {
+    const auto ball = Mesh::Sphere(1.0f, 3);
+    EXPECT_LE(ball->vertices.capacity(), ball->vertices.size() + ball->vertices.size() / 8 + 16);
+    EXPECT_LE(ball->indices.capacity(), ball->indices.size() + ball->indices.size() / 8 + 16);
+    std::vector<Mesh::Part> parts;
+    for (int i = 0; i < 7; ++i) parts.push_back({ball.get(), Matrix4x4(1), Colors::white});
+    const auto merged = Mesh::Merge(parts);
+    EXPECT_EQ(merged->vertices.size(), 7 * ball->vertices.size());
+    EXPECT_EQ(merged->vertices.capacity(), merged->vertices.size());
+    EXPECT_EQ(merged->indices.capacity(), merged->indices.size());
+}
+
 }  // namespace
 }  // namespace lanehop::test
