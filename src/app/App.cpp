@@ -206,7 +206,9 @@ int App::Main(int argc, char** argv) {
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
-    SoundBank::Prepare();          // the clips are made while the splash and the loading screen show
+    // The clips are made while the splash and the loading screen show; headless plays them through
+    // the null backend, which needs their lengths only.
+    SoundBank::Prepare(options.headless ? SoundBank::Samples::Dropped : SoundBank::Samples::Kept);
     CountdownPictures::Prepare();  // and so are the countdown's big pictures
     UiArt::Prepare();              // and the icons of the menus and the HUD
     PrepareDataFolder(options);

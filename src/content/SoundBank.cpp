@@ -17,10 +17,14 @@ struct Bank {
     std::deque<AudioClip> music;
 };
 
-void Synthesise(Bank& b) {
+void Synthesise(Bank& b, SoundBank::Samples samples) {
+    const auto keep = [samples](AudioClip clip) {
+        if (samples == SoundBank::Samples::Dropped) clip.DropSamples();
+        return clip;
+    };
     b.names = SoundRecipes::Names();
-    for (std::string_view n : b.names) b.effects.push_back(SoundRecipes::Make(n));
-    for (int i = 0; i < Tunes::kCount; ++i) b.music.push_back(Tunes::Make(i));
+    for (std::string_view n : b.names) b.effects.push_back(keep(SoundRecipes::Make(n)));
+    for (int i = 0; i < Tunes::kCount; ++i) b.music.push_back(keep(Tunes::Make(i)));
 }
 
 // The synthesis runs once, on a thread of its own from the first Prepare (or at the first use, which
@@ -38,19 +42,19 @@ Loader& TheLoader() {
     return loader;
 }
 
-void Start() {
+void Start(SoundBank::Samples samples) {
     Loader& l = TheLoader();
-    std::call_once(l.started, [&l] {
+    std::call_once(l.started, [&l, samples] {
         try {
-            l.done = std::async(std::launch::async, [&l] { Synthesise(l.bank); });
+            l.done = std::async(std::launch::async, [&l, samples] { Synthesise(l.bank, samples); });
         } catch (const std::system_error&) {
-            Synthesise(l.bank);  // no thread to be had: here and now
+            Synthesise(l.bank, samples);  // no thread to be had: here and now
         }
     });
 }
 
 Bank& Get() {
-    Start();
+    Start(SoundBank::Samples::Kept);
     static const bool ready = [] {
         Loader& l = TheLoader();
         if (l.done.valid()) l.done.get();
@@ -61,8 +65,8 @@ Bank& Get() {
 }
 }  // namespace
 
-void SoundBank::Prepare() {
-    Start();
+void SoundBank::Prepare(Samples samples) {
+    Start(samples);
 }
 
 const AudioClip* SoundBank::Effect(std::string_view name) {

@@ -7,10 +7,15 @@ namespace lanehop {
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate)
     : name_(std::move(name)),
       sampleRate_(sampleRate > 0 ? sampleRate : kSampleRate),
-      samples_(std::move(samples)) {}
+      samples_(std::move(samples)),
+      sampleCount_(samples_.size()) {}
 
 double AudioClip::length() const {
-    return static_cast<double>(samples_.size()) / sampleRate_;
+    return static_cast<double>(sampleCount_) / sampleRate_;
+}
+
+void AudioClip::DropSamples() {
+    std::vector<int16_t>().swap(samples_);
 }
 
 }  // namespace lanehop

@@ -17,16 +17,23 @@ public:
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
+    // Empty for a clip that has dropped its samples.
     const std::vector<int16_t>& samples() const { return samples_; }
-    bool empty() const { return samples_.empty(); }
+    // No length: nothing to play.
+    bool empty() const { return sampleCount_ == 0; }
+    bool hasSamples() const { return !samples_.empty(); }
+    std::size_t sampleCount() const { return sampleCount_; }
 
-    // Duration in seconds.
+    // Duration in seconds; a clip that dropped its samples keeps it.
     double length() const;
+    // Frees the samples and keeps the length: all a backend that plays nothing (headless) needs.
+    void DropSamples();
 
 private:
     std::string name_;
     int sampleRate_ = kSampleRate;
     std::vector<int16_t> samples_;
+    std::size_t sampleCount_ = 0;
 };
 
 }  // namespace lanehop

@@ -108,6 +108,23 @@ TEST_F(NullAudioBackendTest, FullTableEmptyClipAndBadIdsGiveNoVoice) {
     }
 }
 
+// Headless, the sound bank keeps only its clips' lengths: the null backend plays such a clip for as long
+// as the whole one.
+TEST_F(NullAudioBackendTest, AClipThatDroppedItsSamplesKeepsItsLengthAndPlaysForIt) {
+    AudioClip dropped = Silence(0.3);
+    dropped.DropSamples();
+    EXPECT_FALSE(dropped.hasSamples());
+    EXPECT_FALSE(dropped.empty());
+    EXPECT_DOUBLE_EQ(dropped.length(), shortClip.length());
+    const int voice = audio.Play(dropped, 1.0f, false);
+    ASSERT_GT(voice, 0);
+    audio.Update(0.29);
+    EXPECT_TRUE(audio.IsPlaying(voice));
+    audio.Update(0.02);
+    EXPECT_FALSE(audio.IsPlaying(voice));
+    EXPECT_EQ(audio.Play(AudioClip("none", {}), 1.0f, false), 0) << "a clip of no length is not played";
+}
+
 TEST(AudioBackendCurrentTest, IsANullBackendUnlessReplaced) {
     AudioClip clip = Silence(0.5);
     EXPECT_GT(AudioBackend::Current().Play(clip, 1.0f, false), 0);

@@ -128,7 +128,7 @@ void SdlAudioBackend::FreeChunks() {
 }
 
 int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
-    if (!open_ || clip.empty()) return 0;
+    if (!open_ || !clip.hasSamples()) return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
     const int channel = FreeChannel();
     if (!chunk || channel < 0) return 0;
