@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -188,6 +190,12 @@ private:
 
 int App::Main(int argc, char** argv) {
     RunReport::MarkExec();
+#ifdef M_ARENA_MAX
+    // The start-up threads (sound, countdown pictures, icons) would each get a heap of their own from
+    // the C library, which keeps what they free for them alone: several megabytes held for nothing.
+    // With one heap for the process the game reuses it.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     Options options;
     std::string message;
     switch (CommandLine::Parse(argc, argv, options, message)) {
