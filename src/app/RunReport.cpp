@@ -21,6 +21,20 @@ nlohmann::json g_data = nlohmann::json::object();
 std::size_t g_liveMax = 0;
 FrameStats::Clock::time_point g_exec = FrameStats::Clock::now();
 std::unique_ptr<FrameStats> g_frames;
+
+// The most memory the process has held in RAM so far (VmHWM, in kB), or -1 where the system does not
+// say.
+long PeakResidentKb() {
+    std::FILE* status = std::fopen("/proc/self/status", "re");
+    if (!status) return -1;
+    long kb = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+    }
+    std::fclose(status);
+    return kb;
+}
 }  // namespace
 
 nlohmann::json& RunReport::Data() {
@@ -52,6 +66,7 @@ void RunReport::Finish(double realSeconds, std::uint64_t seed) {
     g_data["scene"] = SceneManager::GetActiveScene().name;
     g_data["live_objects_max"] = g_liveMax;
     g_data["prefs_commits"] = PrefsStore::CommitCount();
+    g_data["peak_rss_kb"] = PeakResidentKb();
     Frames().Write(g_data);
 }
 

@@ -164,6 +164,8 @@ TEST_F(CommandLineTest, HeadlessReportCountsFramesStepsAndGameTime) {
     for (const char* key : {"version", "real_time_s", "scene", "live_objects_max", "prefs_commits"}) {
         EXPECT_TRUE(j.contains(key)) << key;
     }
+    // Linux gives the high-water mark; a process that ran a game holds some megabytes at least.
+    EXPECT_GT(j["peak_rss_kb"].get<long>(), 1024);
 }
 
 TEST_F(CommandLineTest, SecondsLimitAndReportFile) {
