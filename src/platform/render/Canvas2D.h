@@ -81,6 +81,8 @@ public:
     std::span<const CanvasBatch> batches() const { return batches_; }
     void Clear();
     const Texture& atlasTexture() const { return *atlas_.texture(); }
+    // See GlyphAtlas::KeepPixels.
+    void KeepAtlasPixels(bool keep) { atlas_.KeepPixels(keep); }
 
 private:
     // Starts a batch where the texture or clip changes; plain marks what follows as the atlas's white

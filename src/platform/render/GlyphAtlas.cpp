@@ -38,11 +38,24 @@ AlphaBox FindInk(const SDL_Surface* s) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int size, int maxSize)
-    : texture_(std::make_shared<Texture>(size, size, Texture::Format::Alpha8)),
-      maxSize_(std::max(size, maxSize)) {
-    texture_->name = "GlyphAtlas";
-    texture_->mipmaps = false;
-    texture_->wrap = Texture::Wrap::Clamp;
+    : texture_(MakeTexture(size, true)), maxSize_(std::max(size, maxSize)) {
+    Reset();
+}
+
+std::shared_ptr<Texture> GlyphAtlas::MakeTexture(int size, bool stored) {
+    auto t = stored ? std::make_shared<Texture>(size, size, Texture::Format::Alpha8)
+                    : Texture::Unstored(size, size, Texture::Format::Alpha8);
+    t->name = "GlyphAtlas";
+    t->mipmaps = false;
+    t->wrap = Texture::Wrap::Clamp;
+    return t;
+}
+
+void GlyphAtlas::KeepPixels(bool keep) {
+    if (keep == texture_->hasPixels()) return;
+    retired_.push_back(std::move(texture_));  // quads of this frame may point at it
+    framesSinceGrowth_ = 0;
+    texture_ = MakeTexture(retired_.back()->width(), keep);
     Reset();
 }
 
@@ -63,13 +76,10 @@ void GlyphAtlas::Reset() {
 bool GlyphAtlas::Grow() {
     const int oldW = texture_->width(), oldH = texture_->height();
     if (oldW * 2 > maxSize_ || oldH * 2 > maxSize_) return false;
-    auto grown = std::make_shared<Texture>(oldW * 2, oldH * 2, texture_->format());
-    grown->name = texture_->name;
-    grown->mipmaps = texture_->mipmaps;
-    grown->wrap = texture_->wrap;
+    auto grown = MakeTexture(oldW * 2, texture_->hasPixels());
     const auto bpp = static_cast<std::size_t>(texture_->bytesPerPixel());
     const std::size_t rowBytes = static_cast<std::size_t>(oldW) * bpp;
-    for (int y = 0; y < oldH; ++y) {
+    for (int y = 0; y < oldH && grown->hasPixels(); ++y) {
         std::memcpy(&grown->pixels()[static_cast<std::size_t>(y) * grown->width() * bpp],
                     &texture_->pixels()[static_cast<std::size_t>(y) * rowBytes], rowBytes);
     }
@@ -184,7 +194,7 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t cp, int pixelSize, FontStyle st
         }
     }
     if (!ink.empty()) {
-        for (int row = 0; row < h; ++row) {
+        for (int row = 0; row < h && texture_->hasPixels(); ++row) {
             const auto* src = static_cast<const std::uint32_t*>(s->pixels) +
                               static_cast<std::ptrdiff_t>(ink.y0 + row) * s->pitch / 4 + ink.x0;
             const int ty = ay + (h - 1 - row);  // texture rows run bottom up

@@ -43,6 +43,9 @@ public:
     LineMetrics Metrics(int pixelSize, FontStyle style);
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // False for a backend that never reads the atlas's pixels: glyphs are still placed and measured,
+    // but their coverage is not kept (2048 x 2048 bytes at the largest). True again starts it afresh.
+    void KeepPixels(bool keep);
     // Called once a frame has been drawn: a texture replaced by a growth goes a frame later, when
     // neither the canvas nor a backend's record of the last frame points at it.
     void FrameDrawn();
@@ -50,6 +53,7 @@ public:
     Vector2 whiteUv() const;
 
 private:
+    static std::shared_ptr<Texture> MakeTexture(int size, bool stored);
     static std::uint64_t Key(char32_t cp, int size, FontStyle style, int outline);
     bool Reserve(int w, int h, int& x, int& y);
     bool Grow();

@@ -61,6 +61,10 @@ public:
     std::int64_t triangles() const { return triangles_; }
     int instances() const { return instances_; }
 
+    // False for a backend that never reads a texture's pixels (the headless host's null backend):
+    // the glyph atlas then keeps none.
+    virtual bool readsPixels() const { return true; }
+
     // The pixels of the frame just drawn, RGBA8, top row first. False if the backend has none.
     virtual bool ReadPixels(std::vector<std::uint8_t>& /*rgba*/, int& /*width*/, int& /*height*/) {
         return false;

@@ -68,6 +68,7 @@ RenderSystem* RenderSystem::Current() {
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+    canvas_.KeepAtlasPixels(backend_->readsPixels());
 }
 
 void RenderSystem::AddPainter(CanvasPainter* painter, int order) {

@@ -71,6 +71,15 @@ Color Texture::GetPixel(int x, int y) const {
     return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+std::shared_ptr<Texture> Texture::Unstored(int width, int height, Format format) {
+    auto t = std::make_shared<Texture>(1, 1, format);
+    t->width_ = std::max(width, 1);
+    t->height_ = std::max(height, 1);
+    t->keepPixels = false;
+    t->ReleasePixels();
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::Solid(const Color& c) {
     auto t = std::make_shared<Texture>(1, 1, c);
     t->filter = Filter::Nearest;

@@ -64,6 +64,9 @@ public:
     // Value noise blending a and b; the same seed gives the same image.
     static std::shared_ptr<Texture> Noise(int size, int cellSize, const Color& a, const Color& b,
                                           std::uint32_t seed);
+    // A texture of that size and format with no pixels (and keepPixels false): for a backend that
+    // never reads them.
+    static std::shared_ptr<Texture> Unstored(int width, int height, Format format);
 
     mutable GpuHandle gpu;
 

@@ -100,6 +100,29 @@ TEST(GlyphAtlasTest, GrowsKeepingItsGlyphsAndClearsOnlyAtItsLargest) {
     EXPECT_GT(InkUnder(atlas, *atlas.Find(U'Q', 110, FontStyle::Bold)), 200);
 }
 
+// Headless nothing reads the atlas's pixels: without them it places, measures and grows exactly as
+// with them, so the canvas lays text out and batches it the same.
+TEST(GlyphAtlasTest, WithoutPixelsItPlacesMeasuresAndGrowsAsWithThem) {
+    GlyphAtlas stored(128, 512), bare(128, 512);
+    if (!stored.available()) GTEST_SKIP() << "fontconfig found no sans font";
+    bare.KeepPixels(false);
+    for (char32_t c = U'A'; c <= U'Z'; ++c) {
+        const GlyphAtlas::Glyph a = *stored.Find(c, 60, FontStyle::Bold, c % 2 ? 3 : 0);
+        const GlyphAtlas::Glyph b = *bare.Find(c, 60, FontStyle::Bold, c % 2 ? 3 : 0);
+        EXPECT_EQ(a.uvMin, b.uvMin) << static_cast<char>(c);
+        EXPECT_EQ(a.uvMax, b.uvMax) << static_cast<char>(c);
+        EXPECT_EQ(a.offset, b.offset) << static_cast<char>(c);
+        EXPECT_EQ(a.size, b.size) << static_cast<char>(c);
+        EXPECT_EQ(a.advance, b.advance) << static_cast<char>(c);
+    }
+    EXPECT_GT(stored.texture()->width(), 128);
+    EXPECT_EQ(bare.texture()->width(), stored.texture()->width()) << "grown alike";
+    EXPECT_FALSE(bare.texture()->hasPixels());
+    EXPECT_EQ(bare.whiteUv(), stored.whiteUv());
+    bare.KeepPixels(true);
+    EXPECT_GT(InkUnder(bare, *bare.Find(U'Q', 60, FontStyle::Bold)), 200) << "with pixels again";
+}
+
 // The replaced texture is freed once no frame can point at it: the frame that grew the atlas drew
 // with it, and a backend keeps that frame's record until the next one starts.
 TEST(GlyphAtlasTest, ATextureReplacedByAGrowthGoesTheFrameAfterNext) {

@@ -251,7 +251,8 @@ TEST_F(RenderSystemTest, SkyAndParticlesAndCanvasAreCounted) {
 
 // Headless, pictures are taken in as a GPU backend takes them: one that does not keep its pixels loses
 // them once drawn, on the canvas or on a mesh; the others, and every picture of a null backend that
-// keeps uploads (the tests'), keep theirs.
+// keeps uploads (the tests'), keep theirs. The glyph atlas keeps pixels only for a backend that reads
+// them.
 TEST_F(RenderSystemTest, ANullBackendThatReleasesUploadsFreesOnlyPicturesThatDoNotKeepTheirPixels) {
     using Uploads = NullRenderBackend::Uploads;
     const struct {
@@ -280,6 +281,8 @@ TEST_F(RenderSystemTest, ANullBackendThatReleasesUploadsFreesOnlyPicturesThatDoN
         EXPECT_TRUE(unused->hasPixels()) << "never drawn";
         EXPECT_EQ(onCanvas->width(), 4);
         EXPECT_EQ(onCanvas->GetPixel(1, 1), c.kept ? Colors::red : Colors::clear);
+        EXPECT_EQ(system->canvas().atlasTexture().hasPixels(), c.uploads == Uploads::Kept)
+            << "a backend that never reads pixels leaves the glyph atlas without them";
         World::DestroyAll();
     }
 }

@@ -19,6 +19,7 @@ public:
     }
 
     const char* name() const override { return "null"; }
+    bool readsPixels() const override { return uploads_ == Uploads::Kept; }
     // Size of the last frame it was asked for.
     int frameWidth() const { return width_; }
     int frameHeight() const { return height_; }
