@@ -34,6 +34,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/store/PrefsCommitSystem.h"
 
 #include "menus/Missions.h"
@@ -214,6 +215,7 @@ int App::Main(int argc, char** argv) {
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
+    Texture::SetPicturesSeen(!options.headless);  // before the painters below start
     // The clips are made while the splash and the loading screen show; headless plays them through
     // the null backend, which needs their lengths only.
     SoundBank::Prepare(options.headless ? SoundBank::Samples::Dropped : SoundBank::Samples::Kept);

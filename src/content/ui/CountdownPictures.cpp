@@ -78,10 +78,9 @@ void Over(Color& dst, const Color& src, float cover) {
 // Shadow, rim, then the fill: light at the top, deeper at the bottom.
 std::shared_ptr<Texture> Paint(const std::vector<Stroke>& glyph, float stroke, const Color& top,
                                const Color& bottom) {
-    auto texture =
-        std::make_shared<Texture>(CountdownPictures::kSize, CountdownPictures::kSize, Colors::clear);
+    auto texture = Texture::Picture(CountdownPictures::kSize, CountdownPictures::kSize);
     texture->wrap = Texture::Wrap::Clamp;
-    texture->keepPixels = false;  // a megabyte each: once uploaded, the GPU's copy is the one drawn
+    if (!texture->hasPixels()) return texture;  // nobody will see it
     const Color shadow = Colors::FromHex(0x000000, 0.45f);
     for (int y = 0; y < CountdownPictures::kSize; ++y) {
         for (int x = 0; x < CountdownPictures::kSize; ++x) {

@@ -13,7 +13,7 @@ Color IconPainter::Ink() {
     return Colors::FromHex(0x1B1B24, 0.9f);
 }
 
-IconPainter::IconPainter() : texture_(std::make_shared<Texture>(kSize, kSize, Colors::clear)) {
+IconPainter::IconPainter() : texture_(Texture::Picture(kSize, kSize)) {
     texture_->wrap = Texture::Wrap::Clamp;
 }
 
@@ -23,6 +23,7 @@ float IconPainter::Cover(const Shape& shape, int x, int y) const {
 }
 
 void IconPainter::Fill(const Shape& shape, const Color& color) {
+    if (!texture_->hasPixels()) return;  // nobody will see it
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const float cover = Cover(shape, x, y);
@@ -37,6 +38,7 @@ void IconPainter::Outlined(const Shape& shape, const Color& color) {
 }
 
 void IconPainter::Erase(const Shape& shape) {
+    if (!texture_->hasPixels()) return;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const float cover = Cover(shape, x, y);
@@ -49,7 +51,6 @@ void IconPainter::Erase(const Shape& shape) {
 }
 
 std::shared_ptr<Texture> IconPainter::Done() {
-    texture_->keepPixels = false;  // nothing reads an icon back: once uploaded, the GPU's copy is enough
     texture_->MarkModified();
     return texture_;
 }

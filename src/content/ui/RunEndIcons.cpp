@@ -18,9 +18,9 @@ constexpr float kRingOuter = 0.5f;
 // smoothed over one pixel.
 std::shared_ptr<Texture> Annulus(float inner, float outer) {
     const int n = RunEndIcons::kClockSize;
-    auto tex = std::make_shared<Texture>(n, n, Colors::clear);
+    auto tex = Texture::Picture(n, n);
     tex->wrap = Texture::Wrap::Clamp;
-    tex->keepPixels = false;
+    if (!tex->hasPixels()) return tex;  // nobody will see it
     const float half = static_cast<float>(n) * 0.5f;
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {

@@ -29,12 +29,12 @@ const Color kGold = Colors::FromHex(0xFFC933);
 // painting the logo stays quick enough for the launch scene's build.
 class LogoCanvas {
 public:
-    explicit LogoCanvas(int size)
-        : size_(size), texture_(std::make_shared<Texture>(size, size, Colors::clear)) {
+    explicit LogoCanvas(int size) : size_(size), texture_(Texture::Picture(size, size)) {
         texture_->wrap = Texture::Wrap::Clamp;
     }
 
     void Fill(const Shape& shape, const Color& color, Vector2 lo, Vector2 hi) {
+        if (!texture_->hasPixels()) return;  // nobody will see it
         const float n = static_cast<float>(size_);
         const int x0 = std::max(0, static_cast<int>(lo.x * n) - 2),
                   x1 = std::min(size_, static_cast<int>(hi.x * n) + 2);
@@ -54,7 +54,6 @@ public:
         Fill(shape, color, lo, hi);
     }
     std::shared_ptr<Texture> Done() {
-        texture_->keepPixels = false;
         texture_->MarkModified();
         return texture_;
     }

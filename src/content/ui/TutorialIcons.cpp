@@ -42,9 +42,9 @@ float Cover(float d) {
 
 // The arrow drawn pointing along dir (a unit axis): p is turned back into the +x picture.
 std::shared_ptr<Texture> Make(Vector2 dir) {
-    auto texture = std::make_shared<Texture>(kSize, kSize, Colors::clear);
+    auto texture = Texture::Picture(kSize, kSize);
     texture->wrap = Texture::Wrap::Clamp;
-    texture->keepPixels = false;
+    if (!texture->hasPixels()) return texture;  // nobody will see it
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const Vector2 q = Vector2((x + 0.5f) / kSize, (y + 0.5f) / kSize) - Vector2(0.5f);

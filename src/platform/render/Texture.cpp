@@ -11,6 +11,7 @@ namespace lanehop {
 namespace {
 // Textures may be painted on a worker thread (pictures made ahead while the start-up screens show).
 std::atomic<std::uint64_t> g_nextTextureId{1};
+std::atomic<bool> g_picturesSeen{true};
 
 // A small integer hash, so noise needs no generator state of its own.
 float Hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
@@ -78,6 +79,17 @@ std::shared_ptr<Texture> Texture::Unstored(int width, int height, Format format)
     t->keepPixels = false;
     t->ReleasePixels();
     return t;
+}
+
+std::shared_ptr<Texture> Texture::Picture(int width, int height) {
+    if (!g_picturesSeen) return Unstored(width, height, Format::Rgba8);
+    auto t = std::make_shared<Texture>(width, height, Colors::clear);
+    t->keepPixels = false;
+    return t;
+}
+
+void Texture::SetPicturesSeen(bool seen) {
+    g_picturesSeen = seen;
 }
 
 std::shared_ptr<Texture> Texture::Solid(const Color& c) {

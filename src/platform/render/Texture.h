@@ -67,6 +67,11 @@ public:
     // A texture of that size and format with no pixels (and keepPixels false): for a backend that
     // never reads them.
     static std::shared_ptr<Texture> Unstored(int width, int height, Format format);
+    // A transparent RGBA picture to paint once and never read back (keepPixels false). In a process
+    // whose pictures nobody sees (SetPicturesSeen(false): the headless game) it has no pixels, so
+    // painting it costs nothing; set before the first picture is made (painters run on threads).
+    static std::shared_ptr<Texture> Picture(int width, int height);
+    static void SetPicturesSeen(bool seen);
 
     mutable GpuHandle gpu;
 
