@@ -33,13 +33,11 @@ TEST_F(RunEndTest, ACrashEndsTheRunOnceItsOfferRunsOutAndPlayAgainStartsTheNextO
     ASSERT_TRUE(RunUntil([&] { return hud.isShowGameEndMenu; }, 160));
     EXPECT_NEAR(Time::timeAsDouble - crash, 1.5 + 4.8, 0.1);
 
-    MainMenuScreens* oldMenu = MainMenuScreens::main;
+    const Handle<MainMenuScreens> oldMenu(MainMenuScreens::main);  // a new menu may reuse the address
     oldMenu->OnButtunClick("PlayAgain");
     EXPECT_TRUE(GameData::PlayAgain);
     EXPECT_EQ(GameData::restartGameNum, 1);
-    ASSERT_TRUE(RunUntil(
-        [&] { return MainMenuScreens::main && MainMenuScreens::main != oldMenu && GameController::Static; },
-        30));
+    ASSERT_TRUE(RunUntil([&] { return MainMenuScreens::main && !oldMenu && GameController::Static; }, 30));
     ASSERT_EQ(RunStats::Runs().size(), 1u);  // the first run was recorded as its scene went
     const RunRecord& first = RunStats::Runs()[0];
     EXPECT_EQ(first.chapter, 1);

@@ -265,14 +265,14 @@ TEST_F(AutoPilotTest, PlaysAgainOnceTheRunHasEnded) {
     PlayerController& pc = Running();
     DontDestroyOnLoad(pilot->gameObject());
     for (int lane = 0; lane < 3; ++lane) Place(Blocker(lane, 12.0f), pc);  // nowhere to go
-    MainMenuScreens* first = MainMenuScreens::main;
+    const Handle<MainMenuScreens> first(MainMenuScreens::main);  // a handle: a new menu may reuse the address
     double endShown = -1.0;
     bool nextRun = false;
     for (int i = 0; i < 30 * 15 && !nextRun; ++i) {
         Frames(1);
         const Vex_IngameUiControl* hud = Vex_IngameUiControl::Static;
         if (endShown < 0.0 && hud && hud->isShowGameEndMenu) endShown = Time::unscaledTimeAsDouble;
-        nextRun = MainMenuScreens::main && MainMenuScreens::main != first && GameController::Static &&
+        nextRun = MainMenuScreens::main && !first && GameController::Static &&
                   GameController::Static->currentGameState != GameState::SelectPlayer;
     }
     ASSERT_GE(endShown, 0.0) << "the run ended";
@@ -292,9 +292,10 @@ TEST_F(AutoPilotTest, TheNextRunIsPlayedAfreshWhereTheLastOneWent) {
     ASSERT_EQ(first.rolls, 1);
     Object::Destroy(&bar);
     for (int lane = 0; lane < 3; ++lane) Place(Blocker(lane, 12.0f), first);
-    MainMenuScreens* menu = MainMenuScreens::main;
-    for (int i = 0; i < 30 * 15 && MainMenuScreens::main == menu; ++i) Frames(1);
-    ASSERT_NE(MainMenuScreens::main, menu) << "the pilot played again";
+    const Handle<MainMenuScreens> menu(MainMenuScreens::main);
+    for (int i = 0; i < 30 * 15 && (menu || !MainMenuScreens::main); ++i) Frames(1);
+    ASSERT_FALSE(menu) << "the pilot played again";
+    ASSERT_NE(MainMenuScreens::main, nullptr);
     placed.clear();
     const auto playing = [] {
         return GameController::Static && GameController::Static->currentGameState == GameState::Playing;
@@ -404,9 +405,9 @@ TEST_F(AutoPilotButtonsTest, GoesHomeNowAndThenAndPlaysOnFromTheMenu) {
     BlockEveryLane(pc);
     ASSERT_TRUE(UntilPressed("Home", 30 * 15));
     ExpectPressedOn("GameEndMenu", "Home");
-    MainMenuScreens* first = MainMenuScreens::main;
+    const Handle<MainMenuScreens> first(MainMenuScreens::main);
     ASSERT_TRUE(UntilPressed("PlayButton", 30 * 3));
-    EXPECT_NE(MainMenuScreens::main, first) << "from the menu of a fresh scene";
+    EXPECT_FALSE(first) << "from the menu of a fresh scene";
     for (int i = 0; i < 10 && GameController::Static->currentGameState == GameState::SelectPlayer; ++i)
         Frames(1);
     EXPECT_EQ(GameController::Static->currentGameState, GameState::Ready)
