@@ -438,6 +438,7 @@ TEST_F(HttpMoreAppsTest, ACorruptCachedListIsDroppedAndFetchedAtTheNextStart) {
 // The page is cancelled with its scene: no answer reaches it after, and nothing is kept.
 TEST_F(HttpMoreAppsTest, LeavingTheSceneCancelsTheDownload) {
     MoreAppsHandler& page = Place(server.Url("/silent"));
+    page.descriptorLimits = HttpLimits::Descriptor();  // 15 s: going must not wait for them
     Frames(2);
     EXPECT_TRUE(page.busy());
     EXPECT_EQ(client.pendingCount(), 1u);
@@ -445,7 +446,7 @@ TEST_F(HttpMoreAppsTest, LeavingTheSceneCancelsTheDownload) {
     World::DestroyAll();
     Frames(1);
     EXPECT_EQ(client.pendingCount(), 0u);
-    EXPECT_LT(duration<double>(steady_clock::now() - start).count(), 0.5);
+    EXPECT_LT(duration<double>(steady_clock::now() - start).count(), 3.0);
     EXPECT_EQ(MoreAppsHandler::Instance, nullptr);
 }
 

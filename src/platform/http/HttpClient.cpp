@@ -18,7 +18,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-HttpClient::HttpClient(int maxConcurrent) : worker_(std::make_unique<HttpWorker>(maxConcurrent)) {}
+HttpClient::HttpClient(int maxConcurrent) : maxConcurrent_(maxConcurrent) {}
 
 HttpClient::~HttpClient() {
     if (current_ == this) current_ = nullptr;
@@ -40,18 +40,21 @@ HttpRequestId HttpClient::Get(HttpRequest request, Callback done) {
         refused_.push_back({id.value, std::move(refused)});
         return id;
     }
+    // The thread and curl (with its TLS library) start with the first download, not before: a game
+    // that never fetches anything never pays for them.
+    if (!worker_) worker_ = std::make_unique<HttpWorker>(maxConcurrent_);
     worker_->Submit({id.value, std::move(request.url), request.limits});
     return id;
 }
 
 void HttpClient::Cancel(HttpRequestId id) {
-    if (pending_.erase(id.value) > 0) worker_->Abort(id.value);
+    if (pending_.erase(id.value) > 0 && worker_) worker_->Abort(id.value);
 }
 
 void HttpClient::CancelOwner(const void* owner) {
     std::erase_if(pending_, [&](const auto& entry) {
         if (entry.second.owner != owner) return false;
-        worker_->Abort(entry.first);
+        if (worker_) worker_->Abort(entry.first);
         return true;
     });
 }
@@ -59,12 +62,14 @@ void HttpClient::CancelOwner(const void* owner) {
 void HttpClient::CancelAll() {
     pending_.clear();
     refused_.clear();
-    worker_->AbortAll();
+    if (worker_) worker_->AbortAll();
 }
 
 void HttpClient::Poll() {
     std::vector<HttpWorker::Done> ended = std::exchange(refused_, {});
-    for (auto& done : worker_->TakeFinished()) ended.push_back(std::move(done));
+    if (worker_) {
+        for (auto& done : worker_->TakeFinished()) ended.push_back(std::move(done));
+    }
     for (auto& done : ended) Deliver(done);
 }
 

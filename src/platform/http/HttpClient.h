@@ -44,6 +44,8 @@ public:
     void Poll();
 
     std::size_t pendingCount() const { return pending_.size(); }
+    // The worker thread runs (it starts with the first download).
+    bool started() const { return worker_ != nullptr; }
     static bool IsFetchable(std::string_view url);
 
     // The client the host set up for the game (nullptr: no network, as in most tests). The host
@@ -62,7 +64,8 @@ private:
     std::unordered_map<std::uint64_t, Pending> pending_;
     std::vector<HttpWorker::Done> refused_;  // answered at the next Poll, without the worker
     std::uint64_t nextId_ = 1;
-    std::unique_ptr<HttpWorker> worker_;
+    int maxConcurrent_;
+    std::unique_ptr<HttpWorker> worker_;  // made by the first fetchable Get
     static inline HttpClient* current_ = nullptr;
 };
 

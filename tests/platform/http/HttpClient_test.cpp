@@ -209,6 +209,10 @@ TEST_F(HttpClientTest, OtherSchemesAreRefusedWithoutAConnection) {
         EXPECT_FALSE(answer->message.empty());
     }
     EXPECT_EQ(server.requests, 0);
+    EXPECT_FALSE(client.started()) << "no thread and no curl for what is refused anyway";
+    client.CancelAll();
+    client.Get({server.Url("/hello")}, [](const HttpResult&) {});
+    EXPECT_TRUE(client.started());
 }
 
 TEST_F(HttpClientTest, CancelReturnsAtOnceAndDeliversNothing) {
