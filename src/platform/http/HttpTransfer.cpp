@@ -1,6 +1,6 @@
 #include "platform/http/HttpTransfer.h"
 
-#include <curl/curl.h>
+#include "platform/http/CurlLibrary.h"
 
 #include <string_view>
 
@@ -8,38 +8,39 @@ namespace lanehop {
 
 static_assert(CURL_ERROR_SIZE <= 256, "the error buffer must hold curl's longest message");
 
-HttpTransfer::HttpTransfer(std::uint64_t id, const std::string& url, const HttpLimits& limits)
-    : id_(id), limits_(limits), easy_(curl_easy_init()) {
+HttpTransfer::HttpTransfer(const CurlLibrary& curl, std::uint64_t id, const std::string& url,
+                           const HttpLimits& limits)
+    : id_(id), limits_(limits), curl_(curl), easy_(curl.easy_init()) {
     if (easy_) Configure(url);
 }
 
 HttpTransfer::~HttpTransfer() {
-    if (easy_) curl_easy_cleanup(easy_);
+    if (easy_) curl_.easy_cleanup(easy_);
 }
 
 void HttpTransfer::Configure(const std::string& url) {
     CURL* curl = easy_;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText_.data());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker thread: no alarm signals
+    curl_.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_.easy_setopt(curl, CURLOPT_PRIVATE, this);
+    curl_.easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText_.data());
+    curl_.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // worker thread: no alarm signals
     // Only http and https, for the first address and for every redirect.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits_.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytesPerSecond);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits_.lowSpeedSeconds);
+    curl_.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_.easy_setopt(curl, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+    curl_.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+    curl_.easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+    curl_.easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytesPerSecond);
+    curl_.easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits_.lowSpeedSeconds);
     // An announced length over the cap fails at once; the write callback counts the rest.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransfer::Write);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
+    curl_.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransfer::Write);
+    curl_.easy_setopt(curl, CURLOPT_WRITEDATA, this);
     // The game fetches public files: no proxy from the environment, no cookies (off unless asked).
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_.easy_setopt(curl, CURLOPT_PROXY, "");
+    curl_.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
 std::size_t HttpTransfer::Write(char* data, std::size_t size, std::size_t count, void* self) {
@@ -88,9 +89,9 @@ HttpResult HttpTransfer::Finish(int curlCode) {
         result.message = "could not start a transfer";
         return result;
     }
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &result.status);
     const char* finalUrl = nullptr;
-    if (curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &finalUrl) == CURLE_OK && finalUrl) {
+    if (curl_.easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &finalUrl) == CURLE_OK && finalUrl) {
         result.finalUrl = finalUrl;
     }
     result.bytesReceived = received_;
@@ -99,8 +100,9 @@ HttpResult HttpTransfer::Finish(int curlCode) {
         if (result.error == HttpError::TooLarge) {
             result.message = "body over the limit of " + std::to_string(limits_.maxBytes) + " bytes";
         } else {
-            result.message = errorText_[0] ? std::string(errorText_.data())
-                                           : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+            result.message = errorText_[0]
+                                 ? std::string(errorText_.data())
+                                 : std::string(curl_.easy_strerror(static_cast<CURLcode>(curlCode)));
         }
         return result;
     }

@@ -12,9 +12,11 @@
 
 namespace lanehop {
 
+class CurlLibrary;
+
 class HttpTransfer {
 public:
-    HttpTransfer(std::uint64_t id, const std::string& url, const HttpLimits& limits);
+    HttpTransfer(const CurlLibrary& curl, std::uint64_t id, const std::string& url, const HttpLimits& limits);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -32,6 +34,7 @@ private:
 
     std::uint64_t id_ = 0;
     HttpLimits limits_;
+    const CurlLibrary& curl_;
     void* easy_ = nullptr;
     std::string body_;
     std::size_t received_ = 0;

@@ -1,10 +1,9 @@
 #include "platform/http/HttpWorker.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <utility>
 
+#include "platform/http/CurlLibrary.h"
 #include "platform/http/HttpTransfer.h"
 
 namespace lanehop {
@@ -13,17 +12,12 @@ namespace {
 
 constexpr int kIdleWaitMs = 1000;
 
-void InitCurlOnce() {
-    static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)done;
-}
-
 }  // namespace
 
-HttpWorker::HttpWorker(int maxConcurrent) : maxConcurrent_(std::max(1, maxConcurrent)) {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-    thread_ = std::thread([this] { Run(); });
+HttpWorker::HttpWorker(int maxConcurrent)
+    : maxConcurrent_(std::max(1, maxConcurrent)), curl_(CurlLibrary::Get()) {
+    if (curl_) multi_ = curl_->multi_init();
+    if (multi_) thread_ = std::thread([this] { Run(); });
 }
 
 HttpWorker::~HttpWorker() {
@@ -32,13 +26,21 @@ HttpWorker::~HttpWorker() {
         stopping_ = true;
     }
     Wake();
-    thread_.join();
-    curl_multi_cleanup(multi_);
+    if (thread_.joinable()) thread_.join();
+    if (multi_) curl_->multi_cleanup(multi_);
 }
 
+// Without the network library there is nothing to run a transfer on: it fails at once.
 void HttpWorker::Submit(Job job) {
     {
         std::lock_guard lock(mutex_);
+        if (!multi_) {
+            HttpResult failed;
+            failed.error = HttpError::Network;
+            failed.message = curl_ ? "could not start the network" : CurlLibrary::failure();
+            finished_.push_back({job.id, std::move(failed)});
+            return;
+        }
         queued_.push_back(std::move(job));
     }
     Wake();
@@ -70,7 +72,7 @@ std::vector<HttpWorker::Done> HttpWorker::TakeFinished() {
 }
 
 void HttpWorker::Wake() {
-    if (multi_) curl_multi_wakeup(multi_);
+    if (multi_) curl_->multi_wakeup(multi_);
 }
 
 void HttpWorker::Run() {
@@ -83,12 +85,12 @@ void HttpWorker::Run() {
         DropAborted();
         StartQueued();
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl_->multi_perform(multi_, &running);
         // A finished transfer frees a slot: start the next without waiting.
         if (CollectFinished() > 0) continue;
-        curl_multi_poll(multi_, nullptr, 0, kIdleWaitMs, nullptr);
+        curl_->multi_poll(multi_, nullptr, 0, kIdleWaitMs, nullptr);
     }
-    for (const auto& transfer : active_) curl_multi_remove_handle(multi_, transfer->easy());
+    for (const auto& transfer : active_) curl_->multi_remove_handle(multi_, transfer->easy());
     active_.clear();
 }
 
@@ -97,8 +99,8 @@ void HttpWorker::StartQueued() {
     while (!queued_.empty() && static_cast<int>(active_.size()) < maxConcurrent_) {
         Job job = std::move(queued_.front());
         queued_.pop_front();
-        auto transfer = std::make_unique<HttpTransfer>(job.id, job.url, job.limits);
-        if (!transfer->easy() || curl_multi_add_handle(multi_, transfer->easy()) != CURLM_OK) {
+        auto transfer = std::make_unique<HttpTransfer>(*curl_, job.id, job.url, job.limits);
+        if (!transfer->easy() || curl_->multi_add_handle(multi_, transfer->easy()) != CURLM_OK) {
             finished_.push_back({job.id, transfer->Finish(CURLE_FAILED_INIT)});
             continue;
         }
@@ -112,14 +114,14 @@ void HttpWorker::DropAborted() {
         std::lock_guard lock(mutex_);
         aborted.swap(aborted_);
         if (std::exchange(abortAll_, false)) {
-            for (const auto& transfer : active_) curl_multi_remove_handle(multi_, transfer->easy());
+            for (const auto& transfer : active_) curl_->multi_remove_handle(multi_, transfer->easy());
             active_.clear();
         }
     }
     for (std::uint64_t id : aborted) {
         std::erase_if(active_, [&](const std::unique_ptr<HttpTransfer>& transfer) {
             if (transfer->id() != id) return false;
-            curl_multi_remove_handle(multi_, transfer->easy());
+            curl_->multi_remove_handle(multi_, transfer->easy());
             return true;
         });
     }
@@ -128,14 +130,14 @@ void HttpWorker::DropAborted() {
 int HttpWorker::CollectFinished() {
     int collected = 0;
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& transfer) {
             return transfer->easy() == message->easy_handle;
         });
         if (it == active_.end()) continue;
         const CURLcode code = message->data.result;  // read before the handle is removed
-        curl_multi_remove_handle(multi_, (*it)->easy());
+        curl_->multi_remove_handle(multi_, (*it)->easy());
         Done done{(*it)->id(), (*it)->Finish(code)};
         active_.erase(it);
         ++collected;

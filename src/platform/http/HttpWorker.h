@@ -17,6 +17,7 @@
 
 namespace lanehop {
 
+class CurlLibrary;
 class HttpTransfer;
 
 class HttpWorker {
@@ -49,7 +50,8 @@ private:
     void Wake();
 
     const int maxConcurrent_;
-    void* multi_ = nullptr;  // CURLM*
+    const CurlLibrary* curl_;  // nullptr: the library could not be loaded
+    void* multi_ = nullptr;    // CURLM*
 
     std::mutex mutex_;  // guards the five below
     std::deque<Job> queued_;
