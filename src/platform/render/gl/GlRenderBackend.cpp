@@ -12,6 +12,7 @@
 #include "platform/render/GpuReleaseQueue.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MipChain.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/GlShaderSource.h"
 
@@ -211,25 +212,21 @@ unsigned GlRenderBackend::TextureId(const Texture* texture) {
 
 void GlRenderBackend::UploadTexture(const Texture& t, unsigned id) {
     glBindTexture(GL_TEXTURE_2D, id);
-    if (t.format() == Texture::Format::Alpha8) {
-        // One byte a pixel, read by the shaders as white with that alpha.
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.width(), t.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     t.pixels().data());
+    const bool alpha8 = t.format() == Texture::Format::Alpha8;
+    // Alpha8: one byte a pixel, read by the shaders as white with that alpha.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alpha8 ? 1 : 4);
+    TexImage(t, 0, t.width(), t.height(), t.pixels().data());
+    if (alpha8) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-    } else {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t.pixels().data());
     }
     const bool nearest = t.filter == Texture::Filter::Nearest;
     const GLint mag = nearest ? GL_NEAREST : GL_LINEAR;
     GLint min = mag;
     if (t.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadMipLevels(t);
         min = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
@@ -237,6 +234,32 @@ void GlRenderBackend::UploadTexture(const Texture& t, unsigned id) {
     const GLint wrap = t.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GlRenderBackend::TexImage(const Texture& t, int level, int width, int height,
+                               const std::uint8_t* pixels) {
+    const bool alpha8 = t.format() == Texture::Format::Alpha8;
+    glTexImage2D(GL_TEXTURE_2D, level, alpha8 ? GL_R8 : GL_RGBA8, width, height, 0, alpha8 ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+}
+
+// The levels below the first, made on the CPU where MipChain covers the size (see there why).
+void GlRenderBackend::UploadMipLevels(const Texture& t) {
+    if (!MipChain::Covers(t.width(), t.height())) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    std::vector<std::uint8_t> levels[2];  // the level above and the one being made, in turn
+    const std::uint8_t* above = t.pixels().data();
+    int w = t.width(), h = t.height();
+    for (int level = 1; w > 1 || h > 1; ++level) {
+        std::vector<std::uint8_t>& next = levels[level % 2];
+        MipChain::Halve(above, w, h, t.bytesPerPixel(), next);
+        w = MipChain::NextSide(w);
+        h = MipChain::NextSide(h);
+        TexImage(t, level, w, h, next.data());
+        above = next.data();
+    }
 }
 
 void GlRenderBackend::OnBeginFrame(int width, int height) {

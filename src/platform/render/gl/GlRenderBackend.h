@@ -58,6 +58,9 @@ private:
     void UploadMesh(const Mesh& mesh, GpuMesh& gpu);
     unsigned TextureId(const Texture* texture);
     void UploadTexture(const Texture& texture, unsigned id);
+    static void TexImage(const Texture& texture, int level, int width, int height,
+                         const std::uint8_t* pixels);
+    void UploadMipLevels(const Texture& texture);
     void StreamInstances(std::span<const InstanceData> items);
     void ApplyClip(const CanvasBatch& batch);
     bool BuildCanvas(GlProgram& program, const char* name, bool textured);
