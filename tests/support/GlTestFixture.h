@@ -1,6 +1,6 @@
 // A real GL context for rendering tests: a hidden window (SDL's offscreen driver when there is no
 // display), the GL backend in a RenderSystem, and helpers to read and keep the frame. Tests skip where
-// no context can be made.
+// no context can be made. GlTestFixtureOn puts it on another engine fixture (the game scene's, say).
 #pragma once
 
 #include <SDL.h>
@@ -29,13 +29,14 @@
 
 namespace lanehop::test {
 
-class GlTestFixture : public EngineFixture {
+template <class Base>
+class GlTestFixtureOn : public Base {
 protected:
-    GlTestFixture(int width, int height) : width_(width), height_(height) {}
+    GlTestFixtureOn(int width, int height) : width_(width), height_(height) {}
     virtual bool PreferEs() const { return false; }
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        Base::SetUp();
         // The software GL driver's shader compiler keeps allocations the leak checker cannot trace back;
         // memory errors are still caught, only leak reports of this thread are held back meanwhile.
         LANEHOP_LSAN_DISABLE();
@@ -68,7 +69,7 @@ protected:
         // leak checker then reports against an unknown module.
         RenderSettings::Reset();
         Shader::ClearGlobals();
-        EngineFixture::TearDown();
+        Base::TearDown();
         LANEHOP_LSAN_ENABLE();
     }
 
@@ -95,5 +96,7 @@ protected:
     GlRenderBackend* backend = nullptr;
     std::unique_ptr<RenderSystem> system;
 };
+
+using GlTestFixture = GlTestFixtureOn<EngineFixture>;
 
 }  // namespace lanehop::test

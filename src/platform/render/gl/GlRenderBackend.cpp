@@ -63,11 +63,10 @@ GlRenderBackend::~GlRenderBackend() {
 
 bool GlRenderBackend::Init() {
     es_ = !epoxy_is_desktop_gl();
-    if (!BuildLit(textured_, "lit", true) || !BuildLit(plain_, "lit plain", false) ||
-        !sky_.Build("sky", GlShaderSource::kSkyVertex, GlShaderSource::kSkyFragment, es_) ||
-        !BuildCanvas(canvas_, "canvas", true) || !BuildCanvas(canvasPlain_, "canvas plain", false)) {
-        return false;
-    }
+    GlProgram::EnableParallelCompile();
+    StartProgram(GlProgramId::Canvas);
+    StartProgram(GlProgramId::CanvasPlain);
+    if (!Usable(GlProgramId::Canvas) || !Usable(GlProgramId::CanvasPlain)) return false;
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &canvasVao_);
     glGenBuffers(1, &canvasVbo_);
@@ -94,24 +93,154 @@ bool GlRenderBackend::Init() {
     return true;
 }
 
-bool GlRenderBackend::BuildLit(LitProgram& lit, const char* name, bool textured) {
-    const std::string vertex = Defined(textured, GlShaderSource::kLitVertex);
-    const std::string fragment = Defined(textured, GlShaderSource::kLitFragment);
-    GlProgram& p = lit.program;
-    if (!p.Build(name, vertex.c_str(), fragment.c_str(), es_)) return false;
-    lit.u = LitUniforms{p.Uniform("uView"),         p.Uniform("uProjection"), p.Uniform("uBend"),
-                        p.Uniform("uTexTransform"), p.Uniform("uColor"),      p.Uniform("uTexture"),
-                        p.Uniform("uSunDirection"), p.Uniform("uSunColor"),   p.Uniform("uAmbient"),
-                        p.Uniform("uUnlit"),        p.Uniform("uFogColor"),   p.Uniform("uFog")};
+// The lit and canvas programs are each built twice: with TEXTURED defined, and without.
+void GlRenderBackend::StartProgram(GlProgramId id) {
+    GlProgram& p = Get(id).gl;
+    switch (id) {
+        case GlProgramId::LitTextured:
+        case GlProgramId::LitPlain: {
+            const bool textured = id == GlProgramId::LitTextured;
+            p.Start(textured ? "lit" : "lit plain", Defined(textured, GlShaderSource::kLitVertex),
+                    Defined(textured, GlShaderSource::kLitFragment), es_);
+            break;
+        }
+        case GlProgramId::Sky:
+            p.Start("sky", GlShaderSource::kSkyVertex, GlShaderSource::kSkyFragment, es_);
+            break;
+        case GlProgramId::Canvas:
+        case GlProgramId::CanvasPlain: {
+            const bool textured = id == GlProgramId::Canvas;
+            p.Start(textured ? "canvas" : "canvas plain", GlShaderSource::kCanvasVertex,
+                    Defined(textured, GlShaderSource::kCanvasFragment), es_);
+            break;
+        }
+    }
+}
+
+void GlRenderBackend::FindLitUniforms(Program& lit) {
+    GlProgram& p = lit.gl;
+    lit.lit = LitUniforms{p.Uniform("uView"),         p.Uniform("uProjection"), p.Uniform("uBend"),
+                          p.Uniform("uTexTransform"), p.Uniform("uColor"),      p.Uniform("uTexture"),
+                          p.Uniform("uSunDirection"), p.Uniform("uSunColor"),   p.Uniform("uAmbient"),
+                          p.Uniform("uUnlit"),        p.Uniform("uFogColor"),   p.Uniform("uFog")};
+}
+
+bool GlRenderBackend::Usable(GlProgramId id) {
+    Program& p = Get(id);
+    if (p.gl.linked()) return true;
+    if (p.gl.state() == GlProgram::State::Failed) return false;
+    StartProgram(id);
+    if (!p.gl.Finish()) return false;
+    if (id == GlProgramId::LitTextured || id == GlProgramId::LitPlain) FindLitUniforms(p);
     return true;
 }
 
-bool GlRenderBackend::BuildCanvas(GlProgram& program, const char* name, bool textured) {
-    const std::string fragment = Defined(textured, GlShaderSource::kCanvasFragment);
-    return program.Build(name, GlShaderSource::kCanvasVertex, fragment.c_str(), es_);
+GlShaderWarmUp::Target::Build GlRenderBackend::BuildProgram(GlProgramId id) {
+    const GlProgram& p = Get(id).gl;
+    switch (p.state()) {
+        case GlProgram::State::Empty:
+            StartProgram(id);
+            return Build::Started;
+        case GlProgram::State::Started:
+            if (!p.Compiled()) return Build::Compiling;
+            return Usable(id) ? Build::Linked : Build::Failed;
+        case GlProgram::State::Linked:
+            return Build::Linked;
+        case GlProgram::State::Failed:
+            break;
+    }
+    return Build::Failed;
+}
+
+// A texture of the kind: sides of 2, or 3 where a side is not a power of two.
+const Texture& GlRenderBackend::SampleOf(const GlTextureKind& kind) {
+    for (const std::shared_ptr<Texture>& t : samples_) {
+        if (GlTextureKind::Of(*t) == kind) return *t;
+    }
+    const int w = kind.potWidth ? 2 : 3, h = kind.potHeight ? 2 : 3;
+    auto t = std::make_shared<Texture>(w, h, kind.alpha8 ? Texture::Format::Alpha8 : Texture::Format::Rgba8,
+                                       Colors::white);
+    t->mipmaps = kind.mipmaps;
+    t->filter = kind.nearest ? Texture::Filter::Nearest : Texture::Filter::Linear;
+    t->wrap = kind.repeat ? Texture::Wrap::Repeat : Texture::Wrap::Clamp;
+    samples_.push_back(t);
+    return *t;
+}
+
+// The warm-up's draw: a triangle over the bottom-left pixel alone, with the state the real draws of the
+// kind set, before the frame's first clear paints over it.
+void GlRenderBackend::DrawUnseen(const GlDrawKind& kind) {
+    Program& p = Get(kind.program);
+    p.gl.Use();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glActiveTexture(GL_TEXTURE0);
+    const Texture& texture = kind.textured() ? SampleOf(kind.texture) : *white_;
+    switch (kind.program) {
+        case GlProgramId::LitTextured:
+        case GlProgramId::LitPlain: {
+            if (!sampleMesh_) {
+                sampleMesh_ = std::make_shared<Mesh>();
+                sampleMesh_->vertices = {{Vector3(-1, -1, 0)}, {Vector3(3, -1, 0)}, {Vector3(-1, 3, 0)}};
+                sampleMesh_->indices = {0, 1, 2};
+                sampleMesh_->MarkModified();
+            }
+            const Matrix4x4 identity(1.0f);
+            glUniformMatrix4fv(p.lit.view, 1, GL_FALSE, &identity[0][0]);
+            glUniformMatrix4fv(p.lit.projection, 1, GL_FALSE, &identity[0][0]);
+            p.camera = 0;  // the next real draw sets the camera's again
+            SetLitState(false, kind.blend);
+            glBindTexture(GL_TEXTURE_2D, TextureId(&texture));
+            glBindVertexArray(MeshVao(*sampleMesh_));
+            const InstanceData one;
+            StreamInstances({&one, 1});
+            glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+            break;
+        }
+        case GlProgramId::Sky:
+            SetSkyState();
+            glBindVertexArray(emptyVao_);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            break;
+        case GlProgramId::Canvas:
+        case GlProgramId::CanvasPlain: {
+            SetCanvasState();
+            SetCanvasUniforms(p.gl);
+            CanvasVertex corner[3];
+            corner[1].position = Vector2(4, 0);
+            corner[2].position = Vector2(0, 4);
+            glBindVertexArray(canvasVao_);
+            glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
+            glBufferData(GL_ARRAY_BUFFER, sizeof(corner), corner, GL_STREAM_DRAW);
+            glBindTexture(GL_TEXTURE_2D, TextureId(&texture));
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            break;
+        }
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+// The first draw of each kind; one the warm-up leaves out is named in the log, once.
+void GlRenderBackend::NoteKind(const GlDrawKind& kind) {
+    const auto index = static_cast<std::size_t>(kind.Index());
+    if (kindsDrawn_.test(index)) return;
+    kindsDrawn_.set(index);
+    if (!warmUp_.Covers(kind)) Debug::Log("The shader warm-up leaves out a kind of draw: " + kind.Describe());
+}
+
+std::vector<GlDrawKind> GlRenderBackend::KindsDrawn() const {
+    std::vector<GlDrawKind> kinds;
+    for (int i = 0; i < GlDrawKind::kIndexCount; ++i) {
+        if (kindsDrawn_.test(static_cast<std::size_t>(i))) kinds.push_back(GlDrawKind::FromIndex(i));
+    }
+    return kinds;
 }
 
 void GlRenderBackend::Destroy() {
+    samples_.clear();
+    sampleMesh_.reset();
     for (GpuMesh& m : meshes_) {
         if (!m.used) continue;
         glDeleteVertexArrays(1, &m.vao);
@@ -274,15 +403,20 @@ void GlRenderBackend::OnBeginFrame(int width, int height) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     instanceOffset_ = 0;
+    // The first frame shows what it must at once; the warm-up starts with the second.
+    if (++framesBegun_ < 2 || warmUp_.done()) return;
+    warmUp_.RunFrame(*this);
+    if (!warmUp_.done()) return;
+    samples_.clear();
+    sampleMesh_.reset();
 }
 
 void GlRenderBackend::OnBeginCamera(const CameraState& camera, const SceneLighting& lighting) {
     camera_ = camera;
     lighting_ = lighting;
+    ++cameraSerial_;  // the lit programs take its view and light at their first draw under it
     if (!ready_) return;
     ClearFor(camera);
-    SetLitFrameUniforms(textured_);
-    SetLitFrameUniforms(plain_);
 }
 
 // Each camera clears the depth, and the colour unless it draws over what the cameras before it left. A
@@ -304,9 +438,9 @@ void GlRenderBackend::ClearIfUntouched() {
     ClearFor(black);
 }
 
-void GlRenderBackend::SetLitFrameUniforms(LitProgram& lit) {
-    lit.program.Use();
-    const LitUniforms& u = lit.u;
+void GlRenderBackend::SetLitFrameUniforms(Program& lit) {
+    lit.camera = cameraSerial_;
+    const LitUniforms& u = lit.lit;
     glUniformMatrix4fv(u.view, 1, GL_FALSE, &camera_.view[0][0]);
     glUniformMatrix4fv(u.projection, 1, GL_FALSE, &camera_.projection[0][0]);
     glUniform2f(u.bend, lighting_.bend.x, lighting_.bend.y);
@@ -320,37 +454,43 @@ void GlRenderBackend::SetLitFrameUniforms(LitProgram& lit) {
 void GlRenderBackend::OnDrawSky(const Material& sky) {
     if (!ready_) return;
     ClearIfUntouched();
-    sky_.Use();
+    if (!Usable(GlProgramId::Sky)) return;
+    GlProgram& p = Get(GlProgramId::Sky).gl;
+    p.Use();
     const Matrix4x4 rotation = glm::inverse(Matrix4x4(glm::mat3(camera_.view)));
-    glUniformMatrix4fv(sky_.Uniform("uCameraRotation"), 1, GL_FALSE, &rotation[0][0]);
-    glUniform2f(sky_.Uniform("uTanHalfFov"), 1.0f / camera_.projection[0][0],
-                1.0f / camera_.projection[1][1]);
-    Vec3Uniform(sky_.Uniform("uTop"), Vector3(sky.GetColor("_SkyTop", sky.color)));
-    Vec3Uniform(sky_.Uniform("uHorizon"), Vector3(sky.GetColor("_SkyHorizon", sky.color)));
-    Vec3Uniform(sky_.Uniform("uBottom"), Vector3(sky.GetColor("_SkyBottom", sky.color)));
-    // At depth 1, it passes only where the cleared depth is left.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    glUniformMatrix4fv(p.Uniform("uCameraRotation"), 1, GL_FALSE, &rotation[0][0]);
+    glUniform2f(p.Uniform("uTanHalfFov"), 1.0f / camera_.projection[0][0], 1.0f / camera_.projection[1][1]);
+    Vec3Uniform(p.Uniform("uTop"), Vector3(sky.GetColor("_SkyTop", sky.color)));
+    Vec3Uniform(p.Uniform("uHorizon"), Vector3(sky.GetColor("_SkyHorizon", sky.color)));
+    Vec3Uniform(p.Uniform("uBottom"), Vector3(sky.GetColor("_SkyBottom", sky.color)));
+    SetSkyState();
+    NoteKind(GlDrawKind::Sky());
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderBackend::SetMaterialState(const Material& m, const LitProgram& lit) {
-    const LitUniforms& u = lit.u;
+// At depth 1, the sky passes only where the cleared depth is left.
+void GlRenderBackend::SetSkyState() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    if (m.cullBack) {
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+// See-through materials blend and leave the depth as it is.
+void GlRenderBackend::SetLitState(bool cullBack, bool transparent) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (cullBack) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);  // the meshes' front faces wind clockwise in this left-handed view
     } else {
         glDisable(GL_CULL_FACE);
     }
-    if (m.transparent()) {
+    if (transparent) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -358,6 +498,11 @@ void GlRenderBackend::SetMaterialState(const Material& m, const LitProgram& lit)
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
+}
+
+void GlRenderBackend::SetMaterialState(const Material& m, const Program& lit) {
+    const LitUniforms& u = lit.lit;
+    SetLitState(m.cullBack, m.transparent());
     Vec4Uniform(u.color, m.color);
     glUniform1f(u.unlit, m.unlit ? 1.0f : 0.0f);
     const bool fog = lighting_.fog && m.fog;
@@ -395,9 +540,16 @@ void GlRenderBackend::OnDrawInstanced(const Mesh& mesh, int subMesh, const Mater
                                       std::span<const InstanceData> items) {
     if (!ready_) return;
     ClearIfUntouched();
-    const LitProgram& lit = material.mainTexture ? textured_ : plain_;
-    lit.program.Use();
+    const GlTextureKind texture =
+        material.mainTexture ? GlTextureKind::Of(*material.mainTexture) : GlTextureKind{};
+    const GlDrawKind kind =
+        GlDrawKind::Lit(material.transparent(), material.mainTexture ? &texture : nullptr);
+    if (!Usable(kind.program)) return;
+    Program& lit = Get(kind.program);
+    lit.gl.Use();
+    if (lit.camera != cameraSerial_) SetLitFrameUniforms(lit);
     SetMaterialState(material, lit);
+    NoteKind(kind);
     glBindVertexArray(MeshVao(mesh));
     StreamInstances(items);
     const Mesh::SubMesh part = mesh.subMesh(subMesh);
@@ -425,24 +577,15 @@ void GlRenderBackend::OnDrawCanvas(std::span<const CanvasVertex> vertices,
                                    std::span<const CanvasBatch> batches) {
     if (!ready_ || vertices.empty()) return;
     ClearIfUntouched();
-    glViewport(0, 0, width_, height_);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (GlProgram* p : {&canvas_, &canvasPlain_}) {
-        p->Use();
-        glUniform2f(p->Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
-        glUniform1i(p->Uniform("uTexture"), 0);
-    }
+    SetCanvasState();
+    for (GlProgramId id : {GlProgramId::Canvas, GlProgramId::CanvasPlain}) SetCanvasUniforms(Get(id).gl);
     glBindVertexArray(canvasVao_);
     glBindBuffer(GL_ARRAY_BUFFER, canvasVbo_);
     canvasCapacity_ = std::max(canvasCapacity_, vertices.size_bytes());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
     glActiveTexture(GL_TEXTURE0);
-    const GlProgram* inUse = &canvasPlain_;
+    const GlProgram* inUse = &Get(GlProgramId::CanvasPlain).gl;
     for (const CanvasBatch& b : batches) {
         if (b.vertexCount == 0) continue;
         ApplyClip(b);
@@ -454,6 +597,21 @@ void GlRenderBackend::OnDrawCanvas(std::span<const CanvasVertex> vertices,
     glDepthMask(GL_TRUE);
 }
 
+void GlRenderBackend::SetCanvasState() {
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderBackend::SetCanvasUniforms(GlProgram& program) {
+    program.Use();
+    glUniform2f(program.Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+    glUniform1i(program.Uniform("uTexture"), 0);
+}
+
 // The plain shapes of a batch (the atlas's white corner) can skip the texture lookup, which is most of
 // a software rasteriser's cost for the HUD. Only stretches big enough to repay a call of their own do;
 // small ones stay in the textured call, where their texel multiplies by one and they look the same.
@@ -461,6 +619,13 @@ void GlRenderBackend::OnDrawCanvas(std::span<const CanvasVertex> vertices,
 void GlRenderBackend::DrawCanvasBatch(std::span<const CanvasVertex> vertices, const CanvasBatch& batch,
                                       const GlProgram*& inUse) {
     const std::uint32_t end = batch.firstVertex + batch.vertexCount;
+    const GlProgram& texturedProgram = Get(GlProgramId::Canvas).gl;
+    const GlProgram& plainProgram = Get(GlProgramId::CanvasPlain).gl;
+    const GlDrawKind textured =
+        GlDrawKind::Canvas(GlTextureKind::Of(batch.texture ? *batch.texture : *white_));
+    const auto kindOf = [&](const GlProgram* p) {
+        return p == &plainProgram ? GlDrawKind::CanvasPlain() : textured;
+    };
     const GlProgram* drawing = nullptr;
     std::uint32_t from = batch.firstVertex;
     for (std::uint32_t start = batch.firstVertex; start < end;) {
@@ -469,19 +634,20 @@ void GlRenderBackend::DrawCanvasBatch(std::span<const CanvasVertex> vertices, co
         while (stop < end && vertices[stop].plain == plain) stop += 3;
         stop = std::min(stop, end);
         const bool skipLookup = plain && PixelArea(vertices.subspan(start, stop - start)) >= kOwnCallPixels;
-        const GlProgram* program = skipLookup ? &canvasPlain_ : &canvas_;
+        const GlProgram* program = skipLookup ? &plainProgram : &texturedProgram;
         if (drawing && program != drawing) {
-            DrawCanvasRange(*drawing, from, start, inUse);
+            DrawCanvasRange(*drawing, kindOf(drawing), from, start, inUse);
             from = start;
         }
         drawing = program;
         start = stop;
     }
-    if (drawing) DrawCanvasRange(*drawing, from, end, inUse);
+    if (drawing) DrawCanvasRange(*drawing, kindOf(drawing), from, end, inUse);
 }
 
-void GlRenderBackend::DrawCanvasRange(const GlProgram& program, std::uint32_t first, std::uint32_t end,
-                                      const GlProgram*& inUse) {
+void GlRenderBackend::DrawCanvasRange(const GlProgram& program, const GlDrawKind& kind, std::uint32_t first,
+                                      std::uint32_t end, const GlProgram*& inUse) {
+    NoteKind(kind);
     if (&program != inUse) {
         program.Use();
         inUse = &program;
