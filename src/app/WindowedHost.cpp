@@ -1,6 +1,8 @@
 #include "app/WindowedHost.h"
 
+#include <chrono>
 #include <string>
+#include <system_error>
 
 #include "app/HeadlessHost.h"
 #include "app/RunReport.h"
@@ -26,6 +28,7 @@ WindowedHost::~WindowedHost() {
 
 bool WindowedHost::Init(const Options& options, std::string& error) {
     options_ = options;
+    StartIcon();
     GameWindow::Settings settings;
     settings.title = Application::productName;
     settings.width = options.windowWidth;
@@ -33,9 +36,31 @@ bool WindowedHost::Init(const Options& options, std::string& error) {
     settings.vsync = !options.uncapped;
     if (!window_->Open(settings, error)) return false;
     ScreenCapture::SetAvailable(true);
-    if (!window_->SetIcon(AppIcon::Paint(kWindowIconSize), kWindowIconSize, kWindowIconSize))
-        Debug::Log("Could not give the window its icon");
     return true;
+}
+
+// The icon is painted on a thread while the window opens; without one, after the first frame.
+void WindowedHost::StartIcon() {
+    const auto paint = [] { return AppIcon::Paint(kWindowIconSize); };
+    try {
+        icon_ = std::async(std::launch::async, paint);
+    } catch (const std::system_error&) {
+        icon_ = std::async(std::launch::deferred, paint);
+    }
+}
+
+void WindowedHost::GiveIconOncePainted() {
+    if (!icon_.valid() || icon_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+    if (!window_->SetIcon(icon_.get(), kWindowIconSize, kWindowIconSize))
+        Debug::Log("Could not give the window its icon");
+}
+
+// Work done between two frames holds the next one back: it counts in that frame's time.
+double WindowedHost::BetweenFrames() {
+    const double start = GameWindow::Now();
+    GiveIconOncePainted();
+    if (framesDrawn_ == 1 && afterFirstFrame) afterFirstFrame();
+    return GameWindow::Now() - start;
 }
 
 void WindowedHost::TakeScreenshotIfDue() {
@@ -65,6 +90,7 @@ void WindowedHost::WaitForFrameSlot(double frameStart) const {
 void WindowedHost::Run() {
     const double runStart = GameWindow::Now();
     double last = runStart;
+    double heldBack = 0.0;
     while (!LimitReached()) {
         const double start = GameWindow::Now();
         window_->PumpEvents();
@@ -77,8 +103,8 @@ void WindowedHost::Run() {
         SaveRequestedFrames();
         window_->Swap();
         ++framesDrawn_;
-        RunReport::SampleFrame(GameWindow::Now() - start, window_->renderStats());
-        if (framesDrawn_ == 1 && afterFirstFrame) afterFirstFrame();
+        RunReport::SampleFrame(GameWindow::Now() - start + heldBack, window_->renderStats());
+        heldBack = BetweenFrames();
         WaitForFrameSlot(start);
     }
     runSeconds_ = GameWindow::Now() - runStart;

@@ -23,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/RunReport.h"
 #include "app/WindowedHost.h"
 #include "platform/engine/Application.h"
 #include "platform/input/InputSystem.h"
@@ -72,6 +73,29 @@ TEST_F(WindowedHostTest, TheWindowIsTitledWithTheGamesName) {
     ASSERT_NE(window, nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(window), "Lanehop");
     host.Shutdown();
+}
+
+// The sound device opens after the first frame: the wait holds back the second, and the report says so.
+TEST_F(WindowedHostTest, WorkAfterTheFirstFrameCountsInTheSecondFramesTime) {
+    InputSystem input;
+    WindowedHost host(input);
+    Options options;
+    options.windowWidth = 64;
+    options.windowHeight = 64;
+    options.frames = 3;
+    options.uncapped = true;
+    std::string error;
+    if (!host.Init(options, error)) GTEST_SKIP() << error;
+    RunReport::Reset();
+    host.afterFirstFrame = [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); };
+    host.Run();
+    host.Shutdown();
+    nlohmann::json report;
+    RunReport::Frames().Write(report);
+    RunReport::Reset();
+    EXPECT_EQ(report["startup_frames"], 3);
+    EXPECT_EQ(report["startup_slowest_frame"], 2);
+    EXPECT_GE(report["startup_frame_ms_max"].get<double>(), 200.0);
 }
 
 // The real game in a window, asked to quit from outside once a run is under way.
