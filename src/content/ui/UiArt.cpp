@@ -10,6 +10,7 @@
 #include "content/ui/MissionIcons.h"
 #include "content/ui/PlayerSelectIcons.h"
 #include "content/ui/RunEndIcons.h"
+#include "content/ui/SplashLogo.h"
 #include "content/ui/TutorialIcons.h"
 #include "platform/ui/UISpriteLibrary.h"
 
@@ -17,6 +18,7 @@ namespace lanehop {
 
 namespace {
 void PaintAll() {
+    SplashLogo::Register();  // first: the launch scene is built with it once the window is open
     HudIcons::Register();
     MenuIcons::Register();
     MainMenuIcons::Register();
