@@ -26,6 +26,7 @@
 #include "core/RunStats.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioDeviceOpener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
@@ -65,13 +66,14 @@ std::unique_ptr<Host> MakeHost(const Options& options, InputSystem& input) {
     return std::make_unique<WindowedHost>(input);
 }
 
-void StartSound(const Options& options) {
+// The device opens on a thread of its own and takes over at the start of a later frame.
+void StartSound(const Options& options, AudioDeviceOpener& device) {
     if (options.headless) return;  // the null backend stays: silent, but it keeps playing time
-    auto sdl = std::make_unique<SdlAudioBackend>();
-    if (sdl->Init()) {
-        AudioBackend::SetCurrent(std::move(sdl));
-        AudioSource::ResumeLoops();
-    }
+    device.Start([]() -> std::unique_ptr<AudioBackend> {
+        auto sdl = std::make_unique<SdlAudioBackend>();
+        if (!sdl->Init()) return nullptr;
+        return sdl;
+    });
 }
 
 // --chapter and --autoplay go straight to the game scene and press Play there.
@@ -243,6 +245,8 @@ int App::Main(int argc, char** argv) {
     AnimatorSystem::Install();
     AudioSystem audio;
     GameLoop::AddSystem(&audio);
+    AudioDeviceOpener soundDevice;
+    GameLoop::AddSystem(&soundDevice);
     ReportSampler sampler;
     GameLoop::AddSystem(&sampler);
     PrefsCommitSystem commits;
@@ -267,8 +271,9 @@ int App::Main(int argc, char** argv) {
         return 1;
     }
     // The sound device can take a tenth of a second to open (or to find there is none): the splash
-    // is on screen first, and music already playing carries over to the device once it is open.
-    host->afterFirstFrame = [&options] { StartSound(options); };
+    // is on screen first, the device opens on a thread meanwhile, and music already playing carries
+    // over to it once it is open.
+    host->afterFirstFrame = [&options, &soundDevice] { StartSound(options, soundDevice); };
     ChooseAdProviders(options);
     StartFirstScene(options);
     PlaceAdsManager();
@@ -277,6 +282,7 @@ int App::Main(int argc, char** argv) {
 
     World::DestroyAll();
     HttpClient::SetCurrent(nullptr);
+    soundDevice.Finish();
     AudioBackend::SetCurrent(nullptr);
     host->Shutdown();
     script.Detach();
