@@ -56,9 +56,9 @@ void Swapper::Jump() {
 }
 
 void Swapper::SetClothesVisible(int type, int index) {
-    OutfitDresser::Show(
-        {ClothesOne, ClothesTwo, ClothesThree, rend.get(), ClothesFour, FaceRend.get(), ClothesFive}, type,
-        index);
+    OutfitDresser::Show({ClothesOne, ClothesTwo, ClothesThree, rend.get(), ClothesFour, FaceRend.get(),
+                         ClothesFive, MakeItem},
+                        type, index);
 }
 
 void Swapper::Init(int type) {

@@ -11,6 +11,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "runner/OutfitDresser.h"
 
 namespace lanehop {
 
@@ -38,6 +39,8 @@ public:
     Handle<SelectPlayer> SelectSet;  // read by nothing
     Handle<Animator> PlayerAni;
     std::shared_ptr<AudioClip> JumpSound;  // read by nothing
+    // Makes an item object's mesh the first time it is shown.
+    OutfitDresser::ItemMaker MakeItem;
 
     int CurrentClothesType = 0;
     int CurrentIndex = 0;

@@ -9,7 +9,11 @@
 
 namespace lanehop {
 
-void OutfitDresser::ShowObject(const std::vector<Handle<GameObject>>& set, int index) {
+void OutfitDresser::ShowObject(const std::vector<Handle<GameObject>>& set, int index,
+                               const ItemMaker& makeItem, int type) {
+    if (index >= 0 && static_cast<std::size_t>(index) < set.size() && makeItem) {
+        if (GameObject* item = set[static_cast<std::size_t>(index)].get()) makeItem(*item, type, index);
+    }
     for (std::size_t j = 0; j < set.size(); ++j) {
         GameObject* item = set[j].get();
         if (!item) continue;
@@ -30,13 +34,13 @@ void OutfitDresser::ShowMaterial(MeshRenderer* renderer,
 void OutfitDresser::Show(const Slots& slots, int type, int index) {
     switch (type) {
         case 0:
-            ShowObject(slots.one, index);
+            ShowObject(slots.one, index, slots.makeItem, 0);
             break;
         case 1:
-            ShowObject(slots.two, index);
+            ShowObject(slots.two, index, slots.makeItem, 1);
             break;
         case 2:
-            ShowObject(slots.three, index);
+            ShowObject(slots.three, index, slots.makeItem, 2);
             break;
         case 3:
             ShowMaterial(slots.body, slots.bodyMaterials, index);

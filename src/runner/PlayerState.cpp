@@ -6,8 +6,9 @@
 namespace lanehop {
 
 void PlayerState::SetClothesVisible(int type, int index) {
-    OutfitDresser::Show({ClothesOne, ClothesTwo, ClothesThree, rend.get(), ClothesFour, FaceRend.get(), Face},
-                        type, index);
+    OutfitDresser::Show(
+        {ClothesOne, ClothesTwo, ClothesThree, rend.get(), ClothesFour, FaceRend.get(), Face, MakeItem}, type,
+        index);
 }
 
 // The runner wears what was confirmed (or bought) in the dressing room for this animal.

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "runner/OutfitDresser.h"
 
 namespace lanehop {
 
@@ -21,6 +22,8 @@ public:
     std::vector<std::shared_ptr<Material>> ClothesFour, Face;
     Handle<MeshRenderer> rend, FaceRend;
     std::string SavePath;
+    // Makes an item object's mesh the first time it is worn.
+    OutfitDresser::ItemMaker MakeItem;
 
     void SetClothesVisible(int type, int index);
 

@@ -15,6 +15,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "runner/OutfitDresser.h"
 #include "runner/PlayerState.h"
 
 namespace lanehop {
@@ -418,27 +419,65 @@ std::shared_ptr<Mesh> FlowerGarland(const Animals::Fitting& f) {
     return k.Build();
 }
 
+// The makers of each object slot's item meshes, by item (item 0 is nothing). Hats are made for a
+// head seat at y = 0 and seated per animal; the rest are fitted to the animal's measures.
+using HatMaker = std::shared_ptr<Mesh> (*)();
+using FittedMaker = std::shared_ptr<Mesh> (*)(const Animals::Fitting&);
+constexpr std::array<HatMaker, 6> kHatMakers = {nullptr, Cap, Beanie, PartyHat, TopHat, Crown};
+constexpr std::array<FittedMaker, 5> kGlassesMakers = {nullptr, RoundGlasses, Sunglasses, HeartShades,
+                                                       SkiGoggles};
+constexpr std::array<FittedMaker, 6> kNeckwearMakers = {nullptr, Scarf,      BowTie,
+                                                        Bandana, BellCollar, FlowerGarland};
+
 // Everything an animal's clothes draw with; the renderers and outfit components keep the whole set
-// alive, and models of one animal alive at the same time share it.
+// alive, and models of one animal alive at the same time share it. An item's mesh is made the first
+// time some model of the animal wears it and kept while the set lives.
 struct Wardrobe {
-    std::array<std::vector<std::shared_ptr<Mesh>>, kObjectSlots> objects;  // item 0 has no mesh
+    Animal animal = Animal::Bunny;
+    Animals::Fitting fitting;
+    std::array<std::vector<std::shared_ptr<Mesh>>, kObjectSlots> objects;  // by item, null until worn
     std::vector<std::shared_ptr<Material>> coats;                          // items 1..
     std::vector<std::shared_ptr<Material>> faces;                          // items 1..
     std::shared_ptr<Material> cloth;
+
+    // The mesh of item index of object slot slot, made now if it was not yet; null for item 0 and
+    // for an index outside the slot.
+    Mesh* MeshOf(int slot, int index);
 };
 
+std::shared_ptr<Mesh> MakeItemMesh(Animal animal, const Animals::Fitting& f, int slot, std::size_t index) {
+    switch (slot) {
+        case 0:
+            if (index < kHatMakers.size() && kHatMakers[index])
+                return Seated(kHatMakers[index](), SeatOf(animal, f));
+            break;
+        case 1:
+            if (index < kGlassesMakers.size() && kGlassesMakers[index]) return kGlassesMakers[index](f);
+            break;
+        case 2:
+            if (index < kNeckwearMakers.size() && kNeckwearMakers[index]) return kNeckwearMakers[index](f);
+            break;
+        default:
+            break;
+    }
+    return nullptr;
+}
+
+Mesh* Wardrobe::MeshOf(int slot, int index) {
+    if (slot < 0 || slot >= kObjectSlots || index < 0) return nullptr;
+    std::vector<std::shared_ptr<Mesh>>& meshes = objects[static_cast<std::size_t>(slot)];
+    const auto i = static_cast<std::size_t>(index);
+    if (i >= meshes.size()) return nullptr;
+    if (!meshes[i]) meshes[i] = MakeItemMesh(animal, fitting, slot, i);
+    return meshes[i].get();
+}
+
 std::shared_ptr<Wardrobe> BuildWardrobe(Animal animal) {
-    const Animals::Fitting f = Animals::FittingOf(animal);
-    const HatSeat seat = SeatOf(animal, f);
     auto w = std::make_shared<Wardrobe>();
-    w->objects[0] = {nullptr,
-                     Seated(Cap(), seat),
-                     Seated(Beanie(), seat),
-                     Seated(PartyHat(), seat),
-                     Seated(TopHat(), seat),
-                     Seated(Crown(), seat)};
-    w->objects[1] = {nullptr, RoundGlasses(f), Sunglasses(f), HeartShades(f), SkiGoggles(f)};
-    w->objects[2] = {nullptr, Scarf(f), BowTie(f), Bandana(f), BellCollar(f), FlowerGarland(f)};
+    w->animal = animal;
+    w->fitting = Animals::FittingOf(animal);
+    for (int slot = 0; slot < kObjectSlots; ++slot)
+        w->objects[static_cast<std::size_t>(slot)].resize(Outfits::Items(animal, slot).size());
     for (const Coat& look : CoatLooks(animal)) w->coats.push_back(MakeMaterial(look, "Coat"));
     for (const Coat& look : kFaceLooks) w->faces.push_back(MakeMaterial(look, "Face"));
     // Colours live in the vertices, as on the animals.
@@ -458,11 +497,22 @@ std::shared_ptr<Wardrobe> SharedWardrobe(Animal animal) {
     return w;
 }
 
+// Puts a renderer of the item's mesh on an item object the first time it is worn; an object that has
+// one already, or an item with no mesh, is left as it is.
+void MakeItem(const std::shared_ptr<Wardrobe>& w, GameObject& item, int slot, int index) {
+    if (item.GetComponent<MeshRenderer>()) return;
+    Mesh* mesh = w->MeshOf(slot, index);
+    if (!mesh) return;
+    item.AddComponent<MeshRenderer>(std::shared_ptr<Mesh>(w, mesh),
+                                    std::shared_ptr<Material>(w, w->cloth.get()));
+}
+
 // What Fit hands to an outfit component.
 struct Fitted {
     std::array<std::vector<Handle<GameObject>>, kObjectSlots> sets;
     std::vector<std::shared_ptr<Material>> coats, faces;
     Handle<MeshRenderer> body, face;
+    OutfitDresser::ItemMaker makeItem;
 };
 
 MeshRenderer* RendererAt(GameObject& model, std::string_view path) {
@@ -479,25 +529,20 @@ std::vector<std::shared_ptr<Material>> MaterialList(const std::shared_ptr<Wardro
     return list;
 }
 
-// Every item hangs hidden on its mount, item 0 as an empty object; the outfit component shows the
-// worn ones when it starts.
+// Every item hangs hidden and empty on its mount; the outfit component shows the worn ones when it
+// starts, and MakeItem gives an item its mesh when it is first shown.
 Fitted Hang(GameObject& model, Animal animal) {
     const std::shared_ptr<Wardrobe> w = SharedWardrobe(animal);
     Fitted out;
     for (int slot = 0; slot < kObjectSlots; ++slot) {
         Transform* mount = model.transform().Find(kMounts[static_cast<std::size_t>(slot)]);
-        const ItemList& items = Outfits::Items(animal, slot);
-        const auto& meshes = w->objects[static_cast<std::size_t>(slot)];
-        for (std::size_t i = 0; i < items.size() && i < meshes.size(); ++i) {
-            GameObject* item = GameObject::Create(items[i].name, mount);
-            if (meshes[i]) {
-                item->AddComponent<MeshRenderer>(std::shared_ptr<Mesh>(w, meshes[i].get()),
-                                                 std::shared_ptr<Material>(w, w->cloth.get()));
-            }
+        for (const Outfits::Item& i : Outfits::Items(animal, slot)) {
+            GameObject* item = GameObject::Create(i.name, mount);
             item->SetActive(false);
             out.sets[static_cast<std::size_t>(slot)].emplace_back(item);
         }
     }
+    out.makeItem = [w](GameObject& item, int slot, int index) { MakeItem(w, item, slot, index); };
     MeshRenderer* body = RendererAt(model, "Body");
     MeshRenderer* face = RendererAt(model, std::string("Head/").append(Animals::kFaceName));
     out.body = body;
@@ -516,6 +561,7 @@ void FillCommon(Component& outfit, Fitted& f, Animal animal) {
     outfit.rend = f.body;
     outfit.FaceRend = f.face;
     outfit.SavePath = std::string(Outfits::SavePath(animal));
+    outfit.MakeItem = std::move(f.makeItem);
 }
 
 void Names(const ItemList& items, std::vector<std::string>& names, std::vector<int>& prices) {
