@@ -161,10 +161,10 @@ void BM_ContentRunFrame(benchmark::State& state) {
 BENCHMARK(BM_ContentRunFrame)->ArgName("ui")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 // The city (chapter index 0) with all its content, played by the built-in player with the HUD, as the
-// game's first chapter runs. Every running frame counts, the frames that lay a block included: blocks
-// come from the pools, so those frames must be as cheap as the others. Frames that build something
-// from a template (an obstacle group, a pickup, a new run's scene) and the frame after are counted
-// apart, as are frames off the run.
+// game's first chapter runs. Every running frame after the warm-up counts: the frames that lay a block,
+// fill an obstacle group or place a pickup included, since all of those come from pools made with the
+// scene. The frames that build something from a template anyway (a pool that had to grow, a new run's
+// scene) are reported as built_frames; frames off the run are counted apart.
 void BM_ChapterRunFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     BenchEngine engine(true);
@@ -177,7 +177,6 @@ void BM_ChapterRunFrame(benchmark::State& state) {
     AutoPilot::input = &engine.input;
     for (int i = 0; i < 3000; ++i) GameLoop::RunFrame(1.0 / 30.0);
     long frames = 0, allocs = 0, blockFrames = 0, blockAllocs = 0, builtFrames = 0, offRunFrames = 0;
-    bool builtLastFrame = true;
     double seconds = 0.0, worst = 0.0, worstBlock = 0.0;
     for (auto _ : state) {
         Time::timeScale = 1.4f;
@@ -189,19 +188,13 @@ void BM_ChapterRunFrame(benchmark::State& state) {
         GameLoop::RunFrame(1.0 / 30.0);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         const long made = bench::Allocations() - allocBefore;
-        const bool built = World::CreatedCount() != createdBefore || SceneManager::LoadInProgress();
         const bool running = gc && gc == GameController::Static &&
                              gc->currentGameState == GameState::Playing && !Vex_IngameUiControl::isGameEnd;
-        const bool skip = built || builtLastFrame;
-        builtLastFrame = built;
         if (!running) {
             ++offRunFrames;
             continue;
         }
-        if (skip) {
-            ++builtFrames;
-            continue;
-        }
+        if (World::CreatedCount() != createdBefore || SceneManager::LoadInProgress()) ++builtFrames;
         ++frames;
         allocs += made;
         seconds += took;

@@ -159,7 +159,9 @@ void ObstacleCatalogue::Build(TrackObstacle kind, GameObject& root) {
 void ObstacleCatalogue::Register() {
     for (int i = 0; i < kCount; ++i) {
         const auto kind = static_cast<TrackObstacle>(i);
-        PrefabRegistry::Register(Path(kind), [kind](GameObject& root) { Build(kind, root); });
+        const Prefab& p =
+            PrefabRegistry::Register(Path(kind), [kind](GameObject& root) { Build(kind, root); });
+        PrefabRegistry::SetRecycled(p, true);
     }
 }
 

@@ -146,26 +146,28 @@ GameObject& PickupContent::AddPowerUp(GameObject& parent, int index, const Vecto
 }
 
 void PickupContent::Register() {
-    PrefabRegistry::Register(PathOf("Coin"), BuildCoin);
+    // Pickups, coin rows, debris and projectiles come and go all run long: their copies are reused.
+    const auto recycled = [](const Prefab& p) { PrefabRegistry::SetRecycled(p, true); };
+    recycled(PrefabRegistry::Register(PathOf("Coin"), BuildCoin));
     for (const PowerUp& p : kPowerUpKinds) {
-        PrefabRegistry::Register(std::string("PowerUps/") + p.name,
-                                 [&p](GameObject& root) { BuildPowerUp(p, root); });
+        recycled(PrefabRegistry::Register(std::string("PowerUps/") + p.name,
+                                          [&p](GameObject& root) { BuildPowerUp(p, root); }));
     }
     for (int i = 0; i < kCoinRows; ++i) {
-        PrefabRegistry::Register(PathOf("CoinRow") + std::to_string(i + 1),
-                                 [i](GameObject& root) { BuildCoinRow(i, root); });
+        recycled(PrefabRegistry::Register(PathOf("CoinRow") + std::to_string(i + 1),
+                                          [i](GameObject& root) { BuildCoinRow(i, root); }));
     }
     for (int i = 0; i < kFlyCoinRows; ++i) {
-        PrefabRegistry::Register(PathOf("FlyCoins") + std::to_string(i + 1),
-                                 [i](GameObject& root) { BuildFlyRow(i, root); });
+        recycled(PrefabRegistry::Register(PathOf("FlyCoins") + std::to_string(i + 1),
+                                          [i](GameObject& root) { BuildFlyRow(i, root); }));
     }
-    PrefabRegistry::Register(PathOf("ProjectileBurst"),
-                             [](GameObject& root) { BuildDebris(PropKind::PotDebris, root); });
-    PrefabRegistry::Register(PathOf("Shuriken"), BuildProjectile);
-    PrefabRegistry::Register(PathOf("BrokenBarrel"),
-                             [](GameObject& root) { BuildDebris(PropKind::BarrelDebris, root); });
-    PrefabRegistry::Register(PathOf("BrokenPot"),
-                             [](GameObject& root) { BuildDebris(PropKind::PotDebris, root); });
+    recycled(PrefabRegistry::Register(PathOf("ProjectileBurst"),
+                                      [](GameObject& root) { BuildDebris(PropKind::PotDebris, root); }));
+    recycled(PrefabRegistry::Register(PathOf("Shuriken"), BuildProjectile));
+    recycled(PrefabRegistry::Register(PathOf("BrokenBarrel"),
+                                      [](GameObject& root) { BuildDebris(PropKind::BarrelDebris, root); }));
+    recycled(PrefabRegistry::Register(PathOf("BrokenPot"),
+                                      [](GameObject& root) { BuildDebris(PropKind::PotDebris, root); }));
 }
 
 void PickupContent::Fill(GameController& gc) {

@@ -93,8 +93,10 @@ void TrackContent::Register() {
     for (int c = 0; c < kChapters; ++c) {
         const float length = kTracks[c].blockLength;
         for (int n = 1; n <= kTracks[c].blockCount; ++n) {
-            PrefabRegistry::Register(BlockPath(c, n),
-                                     [c, n, length](GameObject& root) { BuildBlock(root, c, n, length); });
+            const Prefab& block = PrefabRegistry::Register(
+                BlockPath(c, n), [c, n, length](GameObject& root) { BuildBlock(root, c, n, length); });
+            // A retired block waits to be laid out again rather than being built anew.
+            PrefabRegistry::SetRecycled(block, true);
         }
         PrefabRegistry::Register(std::string("Block/") + kTracks[c].world,
                                  [c](GameObject& root) { BuildPoolSetup(root, c); });

@@ -95,11 +95,12 @@ GameObject& TrackFurnisher::TurnedFrame(GameObject& root, float length) {
 
 void TrackFurnisher::RegisterBikeGroups() {
     for (int n = 1; n <= kBikeGroups; ++n) {
-        PrefabRegistry::Register(
+        const Prefab& group = PrefabRegistry::Register(
             std::string(kBikeFolder) + "/Group" + std::to_string(n), [n](GameObject& root) {
                 if (TrackContent::bareBlocks) return;
                 Furnish(TurnedFrame(root, BlockLayouts::kBikeGroupLength), BlockLayouts::BikeGroup(n));
             });
+        PrefabRegistry::SetRecycled(group, true);
     }
 }
 

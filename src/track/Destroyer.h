@@ -13,6 +13,7 @@ public:
     bool isObjDestoy = false;  // seen by a camera at least once
 
     void OnBecameVisible() override;
+    void OnRespawn() override { isObjDestoy = false; }
     void OnBecameInvisible() override;
 };
 

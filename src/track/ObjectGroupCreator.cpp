@@ -34,6 +34,24 @@ bool ObjectGroupCreator::IsBlocker(std::string_view objectName) {
            objectName.find("BLOCKER") != std::string_view::npos;
 }
 
+void ObjectGroupCreator::Awake() {
+    authoredObjects_ = Objects;
+    authoredOffsets_ = offSetZ;
+    authoredStage_ = Stage;
+}
+
+void ObjectGroupCreator::OnRespawn() {
+    // Same sizes as before, so nothing is allocated; End's place comes back with the copy's parts.
+    Objects.assign(authoredObjects_.begin(), authoredObjects_.end());
+    offSetZ.assign(authoredOffsets_.begin(), authoredOffsets_.end());
+    Stage = authoredStage_;
+    Lane1.reset();
+    Lane2.reset();
+    Lane3.reset();
+    blockerCount = 0;
+    destroyedBlockerCount = 0;
+}
+
 void ObjectGroupCreator::Start() {
     if (offSetZ.size() != Objects.size()) {
         Debug::Log("ObjectGroupCreator of " + gameObject().name + ": is not equal:must be equal");

@@ -32,9 +32,16 @@ public:
     // A full blocker cannot be jumped over or rolled under; its name says so.
     static bool IsBlocker(std::string_view objectName);
 
+    void Awake() override;
     void Start() override;
+    void OnRespawn() override;
 
 private:
+    // The rows as the template set them, for a recycled group to start from again.
+    std::vector<Vector4> authoredObjects_;
+    std::vector<Vector3> authoredOffsets_;
+    int authoredStage_ = 0;
+
     void RandomizeRow();
     void PlaceRow();
     void ThinBlockers();

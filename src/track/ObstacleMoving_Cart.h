@@ -13,6 +13,7 @@ public:
     bool isVisible = false;  // set when first seen and never cleared
 
     void Update() override;
+    void OnRespawn() override { isVisible = false; }
     void OnBecameVisible() override;
 };
 

@@ -13,6 +13,7 @@ public:
     bool isMoving = false;
 
     void Update() override;
+    void OnRespawn() override { isMoving = false; }
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
 };

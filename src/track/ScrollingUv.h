@@ -21,6 +21,7 @@ public:
 
     // After every Update, so the offset follows all of this frame's movement.
     void LateUpdate() override;
+    void OnRespawn() override { uvOffset = Vector2(0.0f, 0.0f); }
 
 private:
     void Apply();

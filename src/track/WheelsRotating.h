@@ -12,6 +12,7 @@ public:
     bool isVisible = false;  // kept up to date for the scene; the spin does not wait for it
 
     void Update() override;
+    void OnRespawn() override { isVisible = false; }
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
 };

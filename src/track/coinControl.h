@@ -32,6 +32,7 @@ public:
     void MoveCoinAway();
 
     void OnEnable() override;
+    void OnRespawn() override { moveToPlayer = false; }
     void OnDisable() override;
     void Start() override;
     void FixedUpdate() override;

@@ -16,6 +16,10 @@ public:
     // The block is placed and marked by the run controller in the frame it is made, so the check
     // is armed at the block's first start, when the mark is already set.
     void Start() override;
+    void OnRespawn() override {
+        canBeDestroyed = false;
+        thisTransform.reset();
+    }
     void CheckForRetire();
 };
 

@@ -43,6 +43,10 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // A recycled copy is laid out again: put back the fields that play changed and a fresh copy
+    // has from its template. The engine has already put back transforms, active and enabled flags
+    // and the parts destroyed in play; Awake does not run again, OnEnable and Start do.
+    virtual void OnRespawn() {}
 
     // Physics, visibility and camera hooks, called by the systems that own them.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -112,6 +116,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class Recycler;
 
     struct Message {
         int nameId = 0;

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Recycler.h"
 #include "platform/engine/Timers.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"

@@ -15,6 +15,7 @@ namespace lanehop {
 class Component;
 class Transform;
 class Prefab;
+struct CopyRecord;
 
 class GameObject final : public Object {
 public:
@@ -82,6 +83,7 @@ private:
     friend class World;
     friend class Transform;
     friend class Prefab;
+    friend class Recycler;
     GameObject();
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
@@ -96,6 +98,9 @@ private:
     bool hooksLive_ = false;  // false while its template or scene is still being built
     bool dead_ = false;       // torn down: hooks delivered, memory freed at the end of the frame
     bool released_ = false;
+    // Set on every part of a copy of a recycled template: the copy's root, which holds the record.
+    GameObject* copyRoot_ = nullptr;
+    std::unique_ptr<CopyRecord> record_;
 };
 
 // Finds the first live component of type T on any active object (the usual engine's rule).

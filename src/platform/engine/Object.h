@@ -36,7 +36,10 @@ public:
 
 protected:
     friend class World;
+    friend class Recycler;
     bool destroying_ = false;
+    // Destroyed as a part of a recycled copy: waits, switched off, until the copy is laid out again.
+    bool parked_ = false;
 
 private:
     HandleId id_;

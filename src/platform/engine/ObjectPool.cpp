@@ -64,7 +64,8 @@ GameObject* ObjectPool::Spawn(std::string_view templateName, const Vector3& posi
         copy = shelf->ready.back().get();
         shelf->ready.pop_back();
     }
-    if (!copy) copy = MakeCopy(*shelf->prefab);
+    // A dry shelf takes the template's own copy: a recycled one comes back laid out as fresh.
+    if (!copy) copy = shelf->prefab->Instantiate(position, rotation);
     copy->transform().SetParent(nullptr, false);
     copy->transform().SetPositionAndRotation(position, rotation);
     copy->SetActive(true);

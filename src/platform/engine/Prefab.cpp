@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Recycler.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
@@ -26,7 +27,16 @@ std::string_view LastSegment(std::string_view path) {
 }  // namespace
 
 Prefab::Prefab(std::string name, std::string path, Builder build)
-    : name_(std::move(name)), path_(std::move(path)), build_(std::move(build)) {}
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      cloneName_(name_ + "(Clone)"),
+      build_(std::move(build)) {}
+
+std::size_t Prefab::ShelvedCount() const {
+    std::size_t n = 0;
+    for (const Shelved& s : shelf_) n += s.copy ? 1 : 0;
+    return n;
+}
 
 void Prefab::BuildInto(GameObject& root) const {
     World::BeginConstruction();
@@ -37,11 +47,21 @@ void Prefab::BuildInto(GameObject& root) const {
 
 GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotation,
                                 Transform* parent) const {
+    // A copy laid out inside another build would run its hooks before that build is complete.
+    if (recycled_ && !World::Constructing()) {
+        if (GameObject* go = Recycler::Take(*this)) {
+            if (parent) go->transform().SetParent(parent, false);
+            go->transform().SetPositionAndRotation(position, rotation);
+            go->SetActive(true);
+            return go;
+        }
+    }
     World::BeginConstruction();
-    GameObject* go = GameObject::Create(name_ + "(Clone)", parent);
+    GameObject* go = GameObject::Create(cloneName_, parent);
     go->prefab_ = this;
     if (build_) build_(*go);
     go->transform().SetPositionAndRotation(position, rotation);
+    if (recycled_) Recycler::Record(*go);
     World::EndConstruction();
     return go;
 }
@@ -70,6 +90,12 @@ const Prefab* PrefabRegistry::Find(std::string_view nameOrPath) {
 
 void PrefabRegistry::All(std::vector<const Prefab*>& out) {
     for (const Prefab& p : Reg().prefabs) out.push_back(&p);
+}
+
+void PrefabRegistry::SetRecycled(const Prefab& prefab, bool on) {
+    // Every template lives in the registry, which may change its own entries.
+    const_cast<Prefab&>(prefab).recycled_ = on;
+    if (on && prefab.shelf_.capacity() == 0) prefab.shelf_.reserve(16);
 }
 
 std::size_t PrefabRegistry::Count() {

@@ -1,5 +1,7 @@
 // Prefab: a named template of scene objects. Its build function fills a fresh root object with
 // components and children; Instantiate runs it and gives the copy the name "Name(Clone)".
+// A recycled template keeps its destroyed copies: Instantiate lays one of those out as fresh
+// (see Recycler.h) instead of building, so steady play makes no new objects.
 #pragma once
 
 #include <functional>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 
 namespace lanehop {
 
@@ -31,10 +34,24 @@ public:
     // Builds into an existing root (scene builders use it to place a template's parts under their name).
     void BuildInto(GameObject& root) const;
 
+    bool recycled() const { return recycled_; }
+    // Destroyed copies waiting to be laid out again.
+    std::size_t ShelvedCount() const;
+
 private:
+    friend class PrefabRegistry;
+    friend class Recycler;
+    struct Shelved {
+        Handle<GameObject> copy;
+        int parkedFrame = 0;
+    };
+
     std::string name_;
     std::string path_;
+    std::string cloneName_;
     Builder build_;
+    bool recycled_ = false;
+    mutable std::vector<Shelved> shelf_;
 };
 
 // Every template by name and by resource path. Registration happens at start-up.
@@ -45,6 +62,8 @@ public:
     static const Prefab* Find(std::string_view nameOrPath);
     static void All(std::vector<const Prefab*>& out);
     static std::size_t Count();
+    // Copies of this template are kept when destroyed and laid out again by Instantiate.
+    static void SetRecycled(const Prefab& prefab, bool on);
 };
 
 // Loading templates by resource path, as the scene data names them.

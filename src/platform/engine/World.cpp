@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Recycler.h"
 #include "platform/engine/Routines.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Timers.h"
@@ -36,6 +37,7 @@ std::vector<Handle<GameObject>> constructed_;
 int constructionDepth_ = 0;
 int currentSceneId_ = 1;
 bool behavioursDirty_ = false;
+bool tearingDown_ = false;  // a scene switch or shutdown frees recycled copies too
 std::uint64_t createdTotal_ = 0;
 }  // namespace
 
@@ -169,6 +171,7 @@ void World::OnEnabledChanged(Component& c, bool nowEnabled) {
 
 void World::RequestDestroy(Object* obj, float delay) {
     if (!obj || obj->destroying_) return;
+    if (obj->parked_ && !tearingDown_) return;  // already gone, as far as play can tell
     if (delay > 0.0f) {
         if (delayed_.capacity() == 0) delayed_.reserve(256);
         delayed_.push_back({obj->handleId(), Time::timeAsDouble + delay});
@@ -239,12 +242,21 @@ void World::ProcessDestroys() {
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         Object* o = destroyQueue_[i];
         if (auto* go = dynamic_cast<GameObject*>(o)) {
-            TearDownObject(*go);
+            if (!tearingDown_ && Recycler::IsPart(*go)) {
+                Recycler::Park(*go, destroyQueue_);
+            } else {
+                TearDownObject(*go);
+            }
         } else if (auto* c = dynamic_cast<Component*>(o)) {
-            TearDownComponent(*c);
+            if (!tearingDown_ && Recycler::IsPart(*c)) {
+                Recycler::Park(*c);
+            } else {
+                TearDownComponent(*c);
+            }
         }
     }
     for (Object* o : destroyQueue_) {
+        if (o->parked_ && !tearingDown_) continue;  // waits for its copy to be laid out again
         if (auto* go = dynamic_cast<GameObject*>(o)) {
             if (!go->released_) {
                 MarkReleased(*go);
@@ -281,7 +293,20 @@ void World::CompactBehaviours() {
     behavioursDirty_ = false;
 }
 
+void World::CancelDelayedDestroys(const GameObject& copyRoot) {
+    const auto aimed = [&](const Delayed& d) {
+        Object* o = Object::Resolve(d.id);
+        const GameObject* go = dynamic_cast<GameObject*>(o);
+        if (!go) {
+            if (auto* c = dynamic_cast<Component*>(o)) go = &c->gameObject();
+        }
+        return go && go->copyRoot_ == &copyRoot;
+    };
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), aimed), delayed_.end());
+}
+
 void World::DestroyScene(int sceneId) {
+    tearingDown_ = true;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject& go = *objects_[i];
         if (go.sceneId_ == sceneId && !go.transform().parent() && !go.destroying_) RequestDestroy(&go, 0.0f);
@@ -294,15 +319,18 @@ void World::DestroyScene(int sceneId) {
                                   }),
                    delayed_.end());
     ProcessDestroys();
+    tearingDown_ = false;
 }
 
 void World::DestroyAll() {
+    tearingDown_ = true;
     delayed_.clear();
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject& go = *objects_[i];
         if (!go.transform().parent() && !go.destroying_) RequestDestroy(&go, 0.0f);
     }
     ProcessDestroys();
+    tearingDown_ = false;
     pendingStart_.clear();
     Timers::Clear();
     Routines::Clear();

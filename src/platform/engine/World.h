@@ -32,6 +32,8 @@ public:
     static void DestroyScene(int sceneId);
     // Destroys everything, persistent objects included (shutdown, tests).
     static void DestroyAll();
+    // Drops the delayed destroys aimed at a recycled copy or its parts (it is laid out as fresh).
+    static void CancelDelayedDestroys(const GameObject& copyRoot);
 
     static void RunStarts();
     static void RunFixedUpdate();
@@ -55,6 +57,7 @@ public:
     }
 
 private:
+    friend class Recycler;
     static void Awaken(GameObject& go);
     static void DeliverEnable(Component& c);
     static void DeliverDisable(Component& c);

@@ -6,6 +6,17 @@
 
 namespace lanehop {
 
+void BoxCollider::Awake() {
+    Collider::Awake();
+    authoredCenter_ = center_;
+    authoredSize_ = size_;
+}
+
+void BoxCollider::OnRespawn() {
+    setCenter(authoredCenter_);
+    setSize(authoredSize_);
+}
+
 void BoxCollider::setCenter(const Vector3& c) {
     if (c == center_) return;
     center_ = c;

@@ -15,10 +15,15 @@ public:
     void setSize(const Vector3& s);
 
     ColliderShape WorldShape() const override;
+    void Awake() override;
+    // A recycled copy's box gets its authored shape back (the magnet widens coins' boxes).
+    void OnRespawn() override;
 
 private:
     Vector3 center_{0.0f};
     Vector3 size_{1.0f};
+    Vector3 authoredCenter_{0.0f};
+    Vector3 authoredSize_{1.0f};
 };
 
 }  // namespace lanehop

@@ -1,0 +1,149 @@
+#include "platform/engine/Recycler.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Routines.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Timers.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+
+namespace lanehop {
+
+namespace {
+// Parked at the end of frame F, a copy may go out again from frame F + 2: the visibility pass of
+// frame F + 1 has then told its renderers' owners that they left the view.
+constexpr int kParkedFrames = 2;
+
+void RecordPart(GameObject& go, GameObject& root, CopyRecord& r) {
+    Transform& t = go.transform();
+    r.parts.push_back({Handle<GameObject>(&go), t.parent(), t.localPosition(), t.localRotation(),
+                       t.localScale(), go.activeSelf()});
+    for (const auto& c : go.components()) {
+        if (c.get() != &t) r.pieces.push_back({Handle<Component>(c.get()), c->enabled()});
+    }
+    for (std::size_t i = 0; i < t.childCount(); ++i) RecordPart(t.GetChild(i)->gameObject(), root, r);
+}
+}  // namespace
+
+bool Recycler::IsPart(const GameObject& go) {
+    return go.copyRoot_ != nullptr;
+}
+
+bool Recycler::IsPart(const Component& c) {
+    return IsPart(c.gameObject());
+}
+
+void Recycler::Record(GameObject& root) {
+    root.record_ = std::make_unique<CopyRecord>();
+    RecordPart(root, root, *root.record_);
+    for (const CopyRecord::Part& p : root.record_->parts) p.object->copyRoot_ = &root;
+}
+
+void Recycler::Park(GameObject& go, std::vector<Object*>& tornDown) {
+    if (go.parked_) return;  // destroyed twice in one pass, or a part of a copy parked before
+    GameObject& root = *go.copyRoot_;
+    ParkPart(go, root, tornDown);
+    go.SetActive(false);
+    if (&go != &root) return;
+    if (go.transform().parent()) go.transform().SetParent(nullptr, false);
+    if (const Prefab* p = go.prefab()) p->shelf_.push_back({Handle<GameObject>(&go), Time::frameCount});
+}
+
+void Recycler::ParkPart(GameObject& go, GameObject& root, std::vector<Object*>& tornDown) {
+    go.parked_ = true;
+    go.destroying_ = false;
+    for (const auto& c : go.components()) {
+        c->parked_ = true;
+        c->destroying_ = false;
+        Routines::StopAll(*c);
+        Timers::Cancel(*c, -1);
+    }
+    Transform& t = go.transform();
+    // Backwards, so a child that leaves does not shift the ones still to be seen.
+    for (std::size_t i = t.childCount(); i-- > 0;) {
+        GameObject& child = t.GetChild(i)->gameObject();
+        if (child.copyRoot_ == &root) {
+            ParkPart(child, root, tornDown);
+        } else if (child.copyRoot_ == &child) {
+            Park(child, tornDown);
+        } else {
+            World::TearDownObject(child);
+            tornDown.push_back(&child);
+        }
+    }
+}
+
+void Recycler::Park(Component& c) {
+    c.parked_ = true;
+    c.destroying_ = false;
+    Routines::StopAll(c);
+    Timers::Cancel(c, -1);
+    World::DeliverDisable(c);
+    c.enabled_ = false;
+}
+
+GameObject* Recycler::Take(const Prefab& prefab) {
+    auto& shelf = prefab.shelf_;
+    for (std::size_t i = shelf.size(); i-- > 0;) {
+        GameObject* go = shelf[i].copy.get();
+        if (go && Time::frameCount - shelf[i].parkedFrame < kParkedFrames) continue;
+        shelf.erase(shelf.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!go) continue;
+        if (Restore(*go)) return go;
+        Discard(*go);
+    }
+    return nullptr;
+}
+
+bool Recycler::Restore(GameObject& root) {
+    CopyRecord& r = *root.record_;
+    for (const CopyRecord::Part& p : r.parts) {
+        if (!p.object) return false;
+    }
+    for (const CopyRecord::Piece& p : r.pieces) {
+        if (!p.component) return false;
+    }
+    World::CancelDelayedDestroys(root);
+    for (std::size_t i = 0; i < r.parts.size(); ++i) {
+        const CopyRecord::Part& p = r.parts[i];
+        GameObject& o = *p.object.get();
+        Transform& t = o.transform();
+        if (i > 0 && t.parent() != p.parent) t.SetParent(p.parent, false);
+        if (t.localPosition() != p.position) t.SetLocalPosition(p.position);
+        if (t.localRotation() != p.rotation) t.SetLocalRotation(p.rotation);
+        if (t.localScale() != p.scale) t.SetLocalScale(p.scale);
+        o.parked_ = false;
+        o.destroying_ = false;
+        o.transform().parked_ = false;
+        // The root stays off: Instantiate switches it on once it stands where it should.
+        if (i > 0) o.SetActive(p.active);
+    }
+    for (const CopyRecord::Piece& p : r.pieces) {
+        Component& c = *p.component.get();
+        c.enabled_ = p.enabled;
+        c.parked_ = false;
+        c.destroying_ = false;
+        c.started_ = false;
+    }
+    if (const Prefab* prefab = root.prefab()) root.name = prefab->cloneName_;
+    for (const CopyRecord::Piece& p : r.pieces) p.component->OnRespawn();
+    return true;
+}
+
+void Recycler::Forget(GameObject& go) {
+    go.copyRoot_ = nullptr;
+    go.parked_ = false;
+    for (const auto& c : go.components()) c->parked_ = false;
+    Transform& t = go.transform();
+    for (std::size_t i = 0; i < t.childCount(); ++i) Forget(t.GetChild(i)->gameObject());
+}
+
+void Recycler::Discard(GameObject& root) {
+    // A copy that lost a part for good cannot be laid out as fresh: it goes for real.
+    Forget(root);
+    Object::Destroy(&root);
+}
+
+}  // namespace lanehop

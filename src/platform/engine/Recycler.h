@@ -1,0 +1,65 @@
+// Recycler: keeps the destroyed copies of recycled templates and lays them out again as fresh, so
+// steady play builds no objects.
+//
+// How a copy looks when its build is done is recorded once: every part's parent, local transform
+// and active flag, and its components' enabled flags. Destroying the copy, or any part of it, parks
+// what was destroyed at the end of the frame instead of freeing it: OnDisable runs, its timers and
+// routines stop, and the parts wait switched off (searches for active objects pass them by). Objects
+// that play added under the copy are destroyed for real then, or parked on their own template's
+// shelf when they are recycled copies themselves. Instantiate takes a copy parked at least two frames
+// ago (so the renderers' visibility pass has seen it go), puts the record back, drops its pending
+// delayed destroys, calls OnRespawn on every component and switches the copy on: OnEnable and
+// Start run again, Awake does not. A scene switch frees parked copies like any other object.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace lanehop {
+
+class Component;
+class GameObject;
+class Prefab;
+class Transform;
+
+struct CopyRecord {
+    struct Part {
+        Handle<GameObject> object;
+        Transform* parent = nullptr;
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+        bool active = true;
+    };
+    struct Piece {
+        Handle<Component> component;
+        bool enabled = true;
+    };
+    std::vector<Part> parts;  // the root first, then its parts in depth-first order
+    std::vector<Piece> pieces;
+};
+
+class Recycler {
+public:
+    // Called by Prefab::Instantiate when a fresh copy is built, before its first hooks run.
+    static void Record(GameObject& root);
+    // A parked copy of the template, laid out as fresh but still switched off; nullptr if none is ready.
+    static GameObject* Take(const Prefab& prefab);
+
+    // The world's destroy pass: parks a copy or a part of one. Objects torn down for real on the way
+    // (added in play) are appended to tornDown, to be freed with the rest of the pass.
+    static void Park(GameObject& go, std::vector<Object*>& tornDown);
+    static void Park(Component& c);
+    static bool IsPart(const GameObject& go);
+    static bool IsPart(const Component& c);
+
+private:
+    static void ParkPart(GameObject& go, GameObject& root, std::vector<Object*>& tornDown);
+    static bool Restore(GameObject& root);
+    static void Discard(GameObject& root);
+    static void Forget(GameObject& go);
+};
+
+}  // namespace lanehop
