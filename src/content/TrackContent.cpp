@@ -43,12 +43,53 @@ void BuildBlock(GameObject& root, int chapter, int number, float length) {
     root.AddComponent<groundDestroyer>();
 }
 
+// Copies made ready for a run, beyond the pool's own one per block, so that play reuses what it
+// retires and builds nothing. A block set of few blocks (the alternate set) stands several times in
+// the chain at once; the rest is what a run keeps alive at its busiest, with some room.
+struct SpareCount {
+    const char* folder;
+    int copies;
+};
+constexpr SpareCount kSpares[] = {
+    {"Obstacles", 20},
+    {"PowerUps", 3},
+    {"Pickups/FlyCoins", 14},
+    {"Pickups/Shuriken", 4},
+    {"Pickups/BrokenBarrel", 3},
+    {"Pickups/BrokenPot", 3},
+    {"Pickups/ProjectileBurst", 3},
+};
+constexpr int kBaseBlockSpares = 2;
+constexpr int kAlternateBlockSpares = 5;
+constexpr int kBikeGroupSpares = 3;
+
+void AddSpares(ObjectPool& pool, std::string_view folder, int copies) {
+    std::vector<const Prefab*> found;
+    Resources::LoadAll(folder, found);
+    // A folder name may also be the start of template names (FlyCoins1...), not only a folder.
+    if (found.empty()) {
+        std::vector<const Prefab*> all;
+        PrefabRegistry::All(all);
+        for (const Prefab* p : all) {
+            if (p->path().starts_with(folder)) found.push_back(p);
+        }
+    }
+    for (const Prefab* p : found) pool.spares.push_back({p, copies});
+}
+
 void BuildPoolSetup(GameObject& root, int chapter) {
     auto& pool = root.AddComponent<ObjectPool>();
     pool.poolName = kTracks[chapter].world;
     std::vector<const Prefab*> blocks;
     Resources::LoadAll(std::string("Blocks/") + kTracks[chapter].world, blocks);
-    for (const Prefab* p : blocks) pool.items.push_back({p, 1});
+    const int alternates = chapter == 0 ? 4 : chapter < 3 ? 2 : 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        pool.items.push_back({blocks[i], 1});
+        const bool alternate = static_cast<int>(i) >= static_cast<int>(blocks.size()) - alternates;
+        pool.spares.push_back({blocks[i], alternate ? kAlternateBlockSpares : kBaseBlockSpares});
+    }
+    for (const SpareCount& s : kSpares) AddSpares(pool, s.folder, s.copies);
+    if (chapter == 3) AddSpares(pool, TrackFurnisher::kBikeFolder, kBikeGroupSpares);
 }
 
 void BuildStartArea(GameObject& root, int chapter) {

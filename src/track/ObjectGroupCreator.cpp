@@ -35,15 +35,14 @@ bool ObjectGroupCreator::IsBlocker(std::string_view objectName) {
 }
 
 void ObjectGroupCreator::Awake() {
-    authoredObjects_ = Objects;
-    authoredOffsets_ = offSetZ;
     authoredStage_ = Stage;
+    // Up to three objects per row join the group's own children; a recycled group places them again.
+    transform().ReserveChildren(transform().childCount() + 3 * Objects.size());
 }
 
 void ObjectGroupCreator::OnRespawn() {
-    // Same sizes as before, so nothing is allocated; End's place comes back with the copy's parts.
-    Objects.assign(authoredObjects_.begin(), authoredObjects_.end());
-    offSetZ.assign(authoredOffsets_.begin(), authoredOffsets_.end());
+    // The rows need nothing: a randomized group draws every row it builds again, and a configured
+    // one never changes its rows. End's place comes back with the copy's parts.
     Stage = authoredStage_;
     Lane1.reset();
     Lane2.reset();

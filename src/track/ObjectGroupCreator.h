@@ -37,9 +37,7 @@ public:
     void OnRespawn() override;
 
 private:
-    // The rows as the template set them, for a recycled group to start from again.
-    std::vector<Vector4> authoredObjects_;
-    std::vector<Vector3> authoredOffsets_;
+    // The first row as the template set it, for a recycled group to start from again.
     int authoredStage_ = 0;
 
     void RandomizeRow();

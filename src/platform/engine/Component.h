@@ -132,7 +132,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
     bool startQueued_ = false;
-    bool dead_ = false;  // torn down; freed at the end of the frame
+    bool dead_ = false;    // torn down; freed at the end of the frame
+    bool listed_ = false;  // in the frame loop's per-hook lists
 };
 
 }  // namespace lanehop

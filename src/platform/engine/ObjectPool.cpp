@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/Recycler.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
@@ -31,6 +32,9 @@ void ObjectPool::Awake() {
         shelf.prefab = item.prefab;
         for (int i = 0; i < item.preload; ++i) shelf.ready.emplace_back(MakeCopy(*item.prefab));
         shelves_.push_back(std::move(shelf));
+    }
+    for (const Item& spare : spares) {
+        if (spare.prefab) Recycler::Prewarm(*spare.prefab, spare.preload);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/engine/Recycler.h"
 
+#include <limits>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -41,6 +43,33 @@ void Recycler::Record(GameObject& root) {
     for (const CopyRecord::Part& p : root.record_->parts) p.object->copyRoot_ = &root;
 }
 
+void Recycler::Prewarm(const Prefab& prefab, int count) {
+    if (!prefab.recycled()) return;
+    // Copies of an earlier scene were freed with it.
+    std::erase_if(prefab.shelf_, [](const auto& s) { return !s.copy; });
+    int missing = count - static_cast<int>(prefab.ShelvedCount());
+    if (missing <= 0) return;
+    prefab.shelf_.reserve(prefab.shelf_.size() + static_cast<std::size_t>(missing));
+    // Built inside a construction, so the copies are made complete and stay asleep.
+    World::BeginConstruction();
+    for (; missing > 0; --missing) {
+        GameObject* go = prefab.Instantiate();
+        go->SetActive(false);
+        MarkParked(*go);
+        // Never shown, so it may go out at once.
+        prefab.shelf_.push_back({Handle<GameObject>(go), std::numeric_limits<int>::min() / 2});
+    }
+    World::EndConstruction();
+}
+
+void Recycler::MarkParked(GameObject& go) {
+    go.parked_ = true;
+    for (const auto& c : go.components()) c->parked_ = true;
+    Transform& t = go.transform();
+    for (std::size_t i = 0; i < t.childCount(); ++i) MarkParked(t.GetChild(i)->gameObject());
+    World::MarkBehavioursDirty();
+}
+
 void Recycler::Park(GameObject& go, std::vector<Object*>& tornDown) {
     if (go.parked_) return;  // destroyed twice in one pass, or a part of a copy parked before
     GameObject& root = *go.copyRoot_;
@@ -60,6 +89,7 @@ void Recycler::ParkPart(GameObject& go, GameObject& root, std::vector<Object*>& 
         Routines::StopAll(*c);
         Timers::Cancel(*c, -1);
     }
+    World::MarkBehavioursDirty();
     Transform& t = go.transform();
     // Backwards, so a child that leaves does not shift the ones still to be seen.
     for (std::size_t i = t.childCount(); i-- > 0;) {
@@ -76,6 +106,7 @@ void Recycler::ParkPart(GameObject& go, GameObject& root, std::vector<Object*>& 
 }
 
 void Recycler::Park(Component& c) {
+    World::MarkBehavioursDirty();
     c.parked_ = true;
     c.destroying_ = false;
     Routines::StopAll(c);
@@ -122,13 +153,18 @@ bool Recycler::Restore(GameObject& root) {
     }
     for (const CopyRecord::Piece& p : r.pieces) {
         Component& c = *p.component.get();
+        // Back in the per-frame lists, after everything already there, as a new copy would be.
+        if (!c.listed_) World::ListBehaviour(c);
         c.enabled_ = p.enabled;
         c.parked_ = false;
         c.destroying_ = false;
         c.started_ = false;
     }
     if (const Prefab* prefab = root.prefab()) root.name = prefab->cloneName_;
-    for (const CopyRecord::Piece& p : r.pieces) p.component->OnRespawn();
+    // A copy made ahead and never woken is as its template built it.
+    for (const CopyRecord::Piece& p : r.pieces) {
+        if (p.component->awoken_) p.component->OnRespawn();
+    }
     return true;
 }
 

@@ -47,6 +47,9 @@ public:
     static void Record(GameObject& root);
     // A parked copy of the template, laid out as fresh but still switched off; nullptr if none is ready.
     static GameObject* Take(const Prefab& prefab);
+    // Builds copies of a recycled template, switched off and never woken, until `count` wait on its
+    // shelf: made while a scene or a run is set up, so that play does not have to build them.
+    static void Prewarm(const Prefab& prefab, int count);
 
     // The world's destroy pass: parks a copy or a part of one. Objects torn down for real on the way
     // (added in play) are appended to tornDown, to be freed with the rest of the pass.
@@ -60,6 +63,7 @@ private:
     static bool Restore(GameObject& root);
     static void Discard(GameObject& root);
     static void Forget(GameObject& go);
+    static void MarkParked(GameObject& go);
 };
 
 }  // namespace lanehop

@@ -23,6 +23,8 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     std::size_t childCount() const { return children_.size(); }
     Transform* GetChild(std::size_t i) const { return children_[i]; }
+    // Room for this many children, so adding them later does not allocate.
+    void ReserveChildren(std::size_t n) { children_.reserve(n); }
     // Finds a direct child by name; "a/b" walks down the path.
     Transform* Find(std::string_view path) const;
     Transform* root();

@@ -99,11 +99,16 @@ GameObject* World::CreateObject(std::string name) {
     return go;
 }
 
-void World::OnComponentAttached(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) return;
+void World::ListBehaviour(Component& c) {
+    c.listed_ = true;
     if (c.hooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(&c);
     if (c.hooks_ & Component::kUpdate) updates_.push_back(&c);
     if (c.hooks_ & Component::kLateUpdate) lateUpdates_.push_back(&c);
+}
+
+void World::OnComponentAttached(Component& c) {
+    if (dynamic_cast<Transform*>(&c)) return;
+    ListBehaviour(c);
     GameObject& go = c.gameObject();
     if (!go.hooksLive_ || !go.activeInHierarchy()) return;
     c.awoken_ = true;
@@ -237,7 +242,10 @@ void World::ProcessDestroys() {
             ++i;
         }
     }
-    if (destroyQueue_.empty()) return;
+    if (destroyQueue_.empty()) {
+        CompactBehaviours();  // copies made ready this frame leave the lists
+        return;
+    }
     // OnDestroy may destroy more; the loop takes those in this same pass.
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         Object* o = destroyQueue_[i];
@@ -285,9 +293,18 @@ void World::MarkReleased(GameObject& go) {
     for (std::size_t i = 0; i < t.childCount(); ++i) MarkReleased(t.GetChild(i)->gameObject());
 }
 
+void World::MarkBehavioursDirty() {
+    behavioursDirty_ = true;
+}
+
 void World::CompactBehaviours() {
     if (!behavioursDirty_) return;
-    const auto dead = [](Component* c) { return c->dead_; };
+    // Parked parts of recycled copies leave the lists too; they join again when laid out.
+    const auto dead = [](Component* c) {
+        if (!c->dead_ && !c->parked_) return false;
+        c->listed_ = false;
+        return true;
+    };
     for (std::vector<Component*>* list : {&fixedUpdates_, &updates_, &lateUpdates_})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     behavioursDirty_ = false;

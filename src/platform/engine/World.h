@@ -68,6 +68,8 @@ private:
     static void MarkReleased(GameObject& go);
     static void MarkPersistent(GameObject& go);
     static void CompactBehaviours();
+    static void ListBehaviour(Component& c);
+    static void MarkBehavioursDirty();
 
     static GameObject* ObjectAt(std::size_t i);
     static bool IsDeadObject(const GameObject* go);
