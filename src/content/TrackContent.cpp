@@ -51,7 +51,7 @@ struct SpareCount {
     int copies;
 };
 constexpr SpareCount kSpares[] = {
-    {"Obstacles", 20},
+    {"Obstacles", 24},
     {"PowerUps", 3},
     {"Pickups/FlyCoins", 14},
     {"Pickups/Shuriken", 4},

@@ -50,7 +50,8 @@ void Recycler::Prewarm(const Prefab& prefab, int count) {
     int missing = count - static_cast<int>(prefab.ShelvedCount());
     if (missing <= 0) return;
     prefab.shelf_.reserve(prefab.shelf_.size() + static_cast<std::size_t>(missing));
-    // Built inside a construction, so the copies are made complete and stay asleep.
+    // Built inside a construction, so the copies are made complete and stay switched off.
+    const std::size_t first = prefab.shelf_.size();
     World::BeginConstruction();
     for (; missing > 0; --missing) {
         GameObject* go = prefab.Instantiate();
@@ -60,6 +61,19 @@ void Recycler::Prewarm(const Prefab& prefab, int count) {
         prefab.shelf_.push_back({Handle<GameObject>(go), std::numeric_limits<int>::min() / 2});
     }
     World::EndConstruction();
+    // Woken now, while a run is set up: what Awake allocates (messages, room) is not left for play.
+    for (std::size_t i = first; i < prefab.shelf_.size(); ++i) Wake(*prefab.shelf_[i].copy.get());
+}
+
+void Recycler::Wake(GameObject& go) {
+    for (std::size_t i = 0; i < go.components().size(); ++i) {
+        Component& c = *go.components()[i];
+        if (c.awoken_) continue;
+        c.awoken_ = true;
+        c.Awake();
+    }
+    Transform& t = go.transform();
+    for (std::size_t i = 0; i < t.childCount(); ++i) Wake(t.GetChild(i)->gameObject());
 }
 
 void Recycler::MarkParked(GameObject& go) {
@@ -161,10 +175,7 @@ bool Recycler::Restore(GameObject& root) {
         c.started_ = false;
     }
     if (const Prefab* prefab = root.prefab()) root.name = prefab->cloneName_;
-    // A copy made ahead and never woken is as its template built it.
-    for (const CopyRecord::Piece& p : r.pieces) {
-        if (p.component->awoken_) p.component->OnRespawn();
-    }
+    for (const CopyRecord::Piece& p : r.pieces) p.component->OnRespawn();
     return true;
 }
 

@@ -47,8 +47,10 @@ public:
     static void Record(GameObject& root);
     // A parked copy of the template, laid out as fresh but still switched off; nullptr if none is ready.
     static GameObject* Take(const Prefab& prefab);
-    // Builds copies of a recycled template, switched off and never woken, until `count` wait on its
-    // shelf: made while a scene or a run is set up, so that play does not have to build them.
+    // Builds copies of a recycled template until `count` wait on its shelf, made while a scene or a
+    // run is set up, so that play does not have to build them. They are switched off and get their
+    // Awake at once (it must not depend on where the copy will stand); OnEnable and Start come when
+    // Instantiate lays one out.
     static void Prewarm(const Prefab& prefab, int count);
 
     // The world's destroy pass: parks a copy or a part of one. Objects torn down for real on the way
@@ -64,6 +66,7 @@ private:
     static void Discard(GameObject& root);
     static void Forget(GameObject& go);
     static void MarkParked(GameObject& go);
+    static void Wake(GameObject& go);
 };
 
 }  // namespace lanehop
