@@ -49,6 +49,7 @@ GameObject* ObjectPool::MakeCopy(const Prefab& prefab) {
     GameObject* copy = prefab.Instantiate(Vec3::zero, Quat::identity, &transform());
     copy->SetActive(false);
     World::EndConstruction();
+    if (prefab.recycled()) Recycler::Wake(*copy);
     return copy;
 }
 

@@ -52,6 +52,8 @@ public:
     // Awake at once (it must not depend on where the copy will stand); OnEnable and Start come when
     // Instantiate lays one out.
     static void Prewarm(const Prefab& prefab, int count);
+    // Runs the Awake of a switched-off copy made ahead (a pool's own copies of a recycled template).
+    static void Wake(GameObject& go);
 
     // The world's destroy pass: parks a copy or a part of one. Objects torn down for real on the way
     // (added in play) are appended to tornDown, to be freed with the rest of the pass.
@@ -66,7 +68,6 @@ private:
     static void Discard(GameObject& root);
     static void Forget(GameObject& go);
     static void MarkParked(GameObject& go);
-    static void Wake(GameObject& go);
 };
 
 }  // namespace lanehop
