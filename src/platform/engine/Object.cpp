@@ -49,6 +49,12 @@ Object::~Object() {
     }
 }
 
+void Object::Reissue() {
+    Slot& s = Slots()[id_.index];
+    if (++s.generation == 0) s.generation = 1;
+    id_.generation = s.generation;
+}
+
 Object* Object::Resolve(HandleId id) {
     const auto& slots = Slots();
     if (id.generation == 0 || id.index >= slots.size()) return nullptr;

@@ -40,6 +40,8 @@ protected:
     bool destroying_ = false;
     // Destroyed as a part of a recycled copy: waits, switched off, until the copy is laid out again.
     bool parked_ = false;
+    // Takes a new generation in the same slot: handles made so far test false, as after a destroy.
+    void Reissue();
 
 private:
     HandleId id_;

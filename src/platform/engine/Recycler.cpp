@@ -91,6 +91,9 @@ void Recycler::Park(GameObject& go, std::vector<Object*>& tornDown) {
     go.SetActive(false);
     if (&go != &root) return;
     if (go.transform().parent()) go.transform().SetParent(nullptr, false);
+    // Whoever held the copy sees it gone; its parts are known to one another and keep their handles.
+    go.Reissue();
+    go.record_->parts.front().object = Handle<GameObject>(&go);
     if (const Prefab* p = go.prefab()) p->shelf_.push_back({Handle<GameObject>(&go), Time::frameCount});
 }
 

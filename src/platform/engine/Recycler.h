@@ -4,7 +4,9 @@
 // How a copy looks when its build is done is recorded once: every part's parent, local transform
 // and active flag, and its components' enabled flags. Destroying the copy, or any part of it, parks
 // what was destroyed at the end of the frame instead of freeing it: OnDisable runs, its timers and
-// routines stop, and the parts wait switched off (searches for active objects pass them by). Objects
+// routines stop, and the parts wait switched off (searches for active objects pass them by). Handles
+// to a parked copy's root test false, as after a destroy; handles to its parts (which the copy's own
+// components hold) still resolve, to switched-off objects. Objects
 // that play added under the copy are destroyed for real then, or parked on their own template's
 // shelf when they are recycled copies themselves. Instantiate takes a copy parked at least two frames
 // ago (so the renderers' visibility pass has seen it go), puts the record back, drops its pending

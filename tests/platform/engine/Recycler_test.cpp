@@ -67,7 +67,9 @@ TEST_F(RecyclerTest, ARetiredCopyComesBackAsTheSameObjectLaidOutAsFresh) {
     Object::Destroy(&Child(*first, "Box"));
     Frames(1);
     EXPECT_FALSE(Child(*first, "Box").activeSelf());
+    const Handle<GameObject> held(first);
     Retire(*first);
+    EXPECT_FALSE(held) << "who held the copy sees it destroyed";
     EXPECT_FALSE(first->activeSelf());
     EXPECT_EQ(crate.ShelvedCount(), 1u);
 
