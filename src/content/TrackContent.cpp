@@ -51,17 +51,13 @@ struct SpareCount {
     int copies;
 };
 constexpr SpareCount kSpares[] = {
-    {"Obstacles", 24},
-    {"PowerUps", 3},
-    {"Pickups/FlyCoins", 14},
-    {"Pickups/Shuriken", 4},
-    {"Pickups/BrokenBarrel", 3},
-    {"Pickups/BrokenPot", 3},
-    {"Pickups/ProjectileBurst", 3},
+    {"Obstacles", 24},           {"PowerUps", 3},          {"Pickups/Shuriken", 4},
+    {"Pickups/BrokenBarrel", 3}, {"Pickups/BrokenPot", 3}, {"Pickups/ProjectileBurst", 3},
 };
 constexpr int kBaseBlockSpares = 2;
 constexpr int kAlternateBlockSpares = 5;
 constexpr int kBikeGroupSpares = 3;
+constexpr int kFlyRowSpares = 12;  // a flight lays 11 rows and one more per jet-pack level
 
 void AddSpares(ObjectPool& pool, std::string_view folder, int copies) {
     std::vector<const Prefab*> found;
@@ -89,6 +85,11 @@ void BuildPoolSetup(GameObject& root, int chapter) {
         pool.spares.push_back({blocks[i], alternate ? kAlternateBlockSpares : kBaseBlockSpares});
     }
     for (const SpareCount& s : kSpares) AddSpares(pool, s.folder, s.copies);
+    // The last high row is never drawn.
+    for (int i = 1; i < PickupContent::kFlyCoinRows; ++i) {
+        const std::string path = std::string(PickupContent::kFolder) + "/FlyCoins" + std::to_string(i);
+        if (const Prefab* p = Resources::Load(path)) pool.spares.push_back({p, kFlyRowSpares});
+    }
     if (chapter == 3) AddSpares(pool, TrackFurnisher::kBikeFolder, kBikeGroupSpares);
 }
 
