@@ -26,15 +26,22 @@ ObjectPool* ObjectPool::Find(std::string_view name) {
 
 void ObjectPool::Awake() {
     Pools().push_back(this);
+    // Spares first: the pool's own copies of a recycled template are then laid out from them, and
+    // what those copies place (their parts from other recycled templates) too.
+    for (const Item& spare : spares) {
+        if (spare.prefab) Recycler::Prewarm(*spare.prefab, spare.preload);
+    }
     for (const Item& item : items) {
         if (!item.prefab) continue;
         Shelf shelf;
         shelf.prefab = item.prefab;
-        for (int i = 0; i < item.preload; ++i) shelf.ready.emplace_back(MakeCopy(*item.prefab));
+        for (int i = 0; i < item.preload; ++i) {
+            GameObject* copy = MakeCopy(*item.prefab);
+            // Woken while the pool is set up, so a recycled copy's first use allocates nothing.
+            if (item.prefab->recycled()) Recycler::Wake(*copy);
+            shelf.ready.emplace_back(copy);
+        }
         shelves_.push_back(std::move(shelf));
-    }
-    for (const Item& spare : spares) {
-        if (spare.prefab) Recycler::Prewarm(*spare.prefab, spare.preload);
     }
 }
 
@@ -49,7 +56,6 @@ GameObject* ObjectPool::MakeCopy(const Prefab& prefab) {
     GameObject* copy = prefab.Instantiate(Vec3::zero, Quat::identity, &transform());
     copy->SetActive(false);
     World::EndConstruction();
-    if (prefab.recycled()) Recycler::Wake(*copy);
     return copy;
 }
 
@@ -69,8 +75,10 @@ GameObject* ObjectPool::Spawn(std::string_view templateName, const Vector3& posi
         copy = shelf->ready.back().get();
         shelf->ready.pop_back();
     }
-    // A dry shelf takes the template's own copy: a recycled one comes back laid out as fresh.
-    if (!copy) copy = shelf->prefab->Instantiate(position, rotation);
+    // A dry shelf takes a parked copy of a recycled template, laid out as fresh, before it builds one;
+    // either way the copy wakes as it is switched on below.
+    if (!copy && shelf->prefab->recycled()) copy = Recycler::Take(*shelf->prefab);
+    if (!copy) copy = MakeCopy(*shelf->prefab);
     copy->transform().SetParent(nullptr, false);
     copy->transform().SetPositionAndRotation(position, rotation);
     copy->SetActive(true);

@@ -23,7 +23,8 @@ public:
     std::string poolName;
     std::vector<Item> items;
     // Recycled templates that play makes from (obstacles, pickups, more copies of the blocks): this
-    // many copies of each are made ready on their own shelves when the pool wakes (see Recycler.h).
+    // many copies of each are made ready on their own shelves when the pool wakes, before the items'
+    // copies, which take theirs from them (see Recycler.h).
     std::vector<Item> spares;
 
     static ObjectPool* Find(std::string_view name);

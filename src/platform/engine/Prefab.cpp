@@ -32,6 +32,10 @@ Prefab::Prefab(std::string name, std::string path, Builder build)
       cloneName_(name_ + "(Clone)"),
       build_(std::move(build)) {}
 
+bool Prefab::recycled() const {
+    return recycled_ && Recycler::Enabled();
+}
+
 std::size_t Prefab::ShelvedCount() const {
     std::size_t n = 0;
     for (const Shelved& s : shelf_) n += s.copy ? 1 : 0;
@@ -47,21 +51,27 @@ void Prefab::BuildInto(GameObject& root) const {
 
 GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotation,
                                 Transform* parent) const {
-    // A copy laid out inside another build would run its hooks before that build is complete.
-    if (recycled_ && !World::Constructing()) {
+    if (recycled()) {
         if (GameObject* go = Recycler::Take(*this)) {
+            // Laid out inside another build, it becomes part of that build: its hooks wait until the
+            // build is complete, as a copy built there would.
+            if (World::Constructing()) World::JoinConstruction(*go);
             if (parent) go->transform().SetParent(parent, false);
             go->transform().SetPositionAndRotation(position, rotation);
             go->SetActive(true);
             return go;
         }
     }
+    return Build(position, rotation, parent);
+}
+
+GameObject* Prefab::Build(const Vector3& position, const Quaternion& rotation, Transform* parent) const {
     World::BeginConstruction();
     GameObject* go = GameObject::Create(cloneName_, parent);
     go->prefab_ = this;
     if (build_) build_(*go);
     go->transform().SetPositionAndRotation(position, rotation);
-    if (recycled_) Recycler::Record(*go);
+    if (recycled()) Recycler::Record(*go);
     World::EndConstruction();
     return go;
 }

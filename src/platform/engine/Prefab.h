@@ -34,13 +34,17 @@ public:
     // Builds into an existing root (scene builders use it to place a template's parts under their name).
     void BuildInto(GameObject& root) const;
 
-    bool recycled() const { return recycled_; }
+    // Set with PrefabRegistry::SetRecycled, and recycling on (Recycler::SetEnabled).
+    bool recycled() const;
     // Destroyed copies waiting to be laid out again.
     std::size_t ShelvedCount() const;
 
 private:
     friend class PrefabRegistry;
     friend class Recycler;
+    // A new copy, always built (Instantiate lays out a parked one first).
+    GameObject* Build(const Vector3& position, const Quaternion& rotation, Transform* parent) const;
+
     struct Shelved {
         Handle<GameObject> copy;
         int parkedFrame = 0;

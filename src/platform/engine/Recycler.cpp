@@ -18,16 +18,22 @@ namespace {
 // frame F + 1 has then told its renderers' owners that they left the view.
 constexpr int kParkedFrames = 2;
 
-void RecordPart(GameObject& go, GameObject& root, CopyRecord& r) {
-    Transform& t = go.transform();
-    r.parts.push_back({Handle<GameObject>(&go), t.parent(), t.localPosition(), t.localRotation(),
-                       t.localScale(), go.activeSelf()});
-    for (const auto& c : go.components()) {
-        if (c.get() != &t) r.pieces.push_back({Handle<Component>(c.get()), c->enabled()});
-    }
-    for (std::size_t i = 0; i < t.childCount(); ++i) RecordPart(t.GetChild(i)->gameObject(), root, r);
-}
+bool enabled_ = true;
+bool prewarming_ = false;
+
 }  // namespace
+
+void Recycler::SetEnabled(bool on) {
+    enabled_ = on;
+}
+
+bool Recycler::Enabled() {
+    return enabled_;
+}
+
+bool Recycler::Prewarming() {
+    return prewarming_;
+}
 
 bool Recycler::IsPart(const GameObject& go) {
     return go.copyRoot_ != nullptr;
@@ -37,9 +43,23 @@ bool Recycler::IsPart(const Component& c) {
     return IsPart(c.gameObject());
 }
 
+void Recycler::RecordPart(GameObject& go, CopyRecord& r) {
+    Transform& t = go.transform();
+    r.parts.push_back({Handle<GameObject>(&go), t.parent(), t.localPosition(), t.localRotation(),
+                       t.localScale(), go.activeSelf()});
+    for (const auto& c : go.components()) {
+        if (c.get() != &t) r.pieces.push_back({Handle<Component>(c.get()), c->enabled()});
+    }
+    for (std::size_t i = 0; i < t.childCount(); ++i) {
+        GameObject& child = t.GetChild(i)->gameObject();
+        // A copy of another recycled template under this one keeps its own record.
+        if (child.copyRoot_ != &child) RecordPart(child, r);
+    }
+}
+
 void Recycler::Record(GameObject& root) {
     root.record_ = std::make_unique<CopyRecord>();
-    RecordPart(root, root, *root.record_);
+    RecordPart(root, *root.record_);
     for (const CopyRecord::Part& p : root.record_->parts) p.object->copyRoot_ = &root;
 }
 
@@ -53,13 +73,15 @@ void Recycler::Prewarm(const Prefab& prefab, int count) {
     // Built inside a construction, so the copies are made complete and stay switched off.
     const std::size_t first = prefab.shelf_.size();
     World::BeginConstruction();
+    prewarming_ = true;
     for (; missing > 0; --missing) {
-        GameObject* go = prefab.Instantiate();
+        GameObject* go = prefab.Build(Vec3::zero, Quat::identity, nullptr);
         go->SetActive(false);
         MarkParked(*go);
         // Never shown, so it may go out at once.
         prefab.shelf_.push_back({Handle<GameObject>(go), std::numeric_limits<int>::min() / 2});
     }
+    prewarming_ = false;
     World::EndConstruction();
     // Woken now, while a run is set up: what Awake allocates (messages, room) is not left for play.
     for (std::size_t i = first; i < prefab.shelf_.size(); ++i) Wake(*prefab.shelf_[i].copy.get());

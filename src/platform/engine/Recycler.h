@@ -6,12 +6,21 @@
 // what was destroyed at the end of the frame instead of freeing it: OnDisable runs, its timers and
 // routines stop, and the parts wait switched off (searches for active objects pass them by). Handles
 // to a parked copy's root test false, as after a destroy; handles to its parts (which the copy's own
-// components hold) still resolve, to switched-off objects. Objects
-// that play added under the copy are destroyed for real then, or parked on their own template's
-// shelf when they are recycled copies themselves. Instantiate takes a copy parked at least two frames
-// ago (so the renderers' visibility pass has seen it go), puts the record back, drops its pending
-// delayed destroys, calls OnRespawn on every component and switches the copy on: OnEnable and
-// Start run again, Awake does not. A scene switch frees parked copies like any other object.
+// components hold) still resolve, to switched-off objects. Objects that play added under the copy
+// are destroyed for real then, or parked on their own template's shelf when they are recycled copies
+// themselves. Instantiate takes a copy parked at least two frames ago (so the renderers' visibility
+// pass has seen it go), puts the record back, drops its pending delayed destroys, calls OnRespawn on
+// every component and switches the copy on: OnEnable and Start run again, Awake does not. Taken
+// inside another build, the copy joins that build and its hooks wait for it, as a built one's do.
+// A component whose fields play changes overrides OnRespawn to put them back as a fresh copy has
+// them; one that never woke was never played with. A scene switch frees parked copies like any
+// other object.
+//
+// A copy of another recycled template placed under a copy (a coin in a block's coin line) is not a
+// part of it: it has its own record and shelf, and parking the outer copy parks it on its own shelf.
+// So a template whose build draws its content (a block's layout) draws again in OnRespawn and places
+// its parts from their shelves, as a new build would; copies made ahead (Prewarm) leave that part
+// out until they are first laid, so that making them draws nothing from the game's generator.
 #pragma once
 
 #include <vector>
@@ -45,6 +54,16 @@ struct CopyRecord {
 
 class Recycler {
 public:
+    // On by default. Off, recycled templates build every copy anew, as plain ones do: for checks
+    // that recycling changes nothing. Switch it only while no recycled copy exists (before a scene
+    // loads).
+    static void SetEnabled(bool on);
+    static bool Enabled();
+    // True while Prewarm builds its copies: a build that draws from the game's generator leaves that
+    // part out (OnRespawn does it when the copy is first laid out), so that making copies ahead does
+    // not change what the game draws.
+    static bool Prewarming();
+
     // Called by Prefab::Instantiate when a fresh copy is built, before its first hooks run.
     static void Record(GameObject& root);
     // A parked copy of the template, laid out as fresh but still switched off; nullptr if none is ready.
@@ -65,6 +84,7 @@ public:
     static bool IsPart(const Component& c);
 
 private:
+    static void RecordPart(GameObject& go, CopyRecord& r);
     static void ParkPart(GameObject& go, GameObject& root, std::vector<Object*>& tornDown);
     static bool Restore(GameObject& root);
     static void Discard(GameObject& root);

@@ -83,6 +83,13 @@ bool World::Constructing() {
     return constructionDepth_ > 0;
 }
 
+void World::JoinConstruction(GameObject& go) {
+    go.hooksLive_ = false;
+    constructed_.push_back(Handle<GameObject>(&go));
+    Transform& t = go.transform();
+    for (std::size_t i = 0; i < t.childCount(); ++i) JoinConstruction(t.GetChild(i)->gameObject());
+}
+
 GameObject* World::CreateObject(std::string name) {
     auto owned = std::unique_ptr<GameObject>(new GameObject());
     ++createdTotal_;

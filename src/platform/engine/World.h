@@ -19,6 +19,9 @@ public:
     static void BeginConstruction();
     static void EndConstruction();
     static bool Constructing();
+    // An existing, switched-off object and its children join the open construction: their hooks run
+    // when it closes, as if they had been made in it (a recycled copy laid out inside a build).
+    static void JoinConstruction(GameObject& go);
 
     static GameObject* CreateObject(std::string name);
     static void OnComponentAttached(Component& c);

@@ -10,9 +10,11 @@ void BoxCollider::Awake() {
     Collider::Awake();
     authoredCenter_ = center_;
     authoredSize_ = size_;
+    authoredKept_ = true;
 }
 
 void BoxCollider::OnRespawn() {
+    if (!authoredKept_) return;
     setCenter(authoredCenter_);
     setSize(authoredSize_);
 }

@@ -16,7 +16,8 @@ public:
 
     ColliderShape WorldShape() const override;
     void Awake() override;
-    // A recycled copy's box gets its authored shape back (the magnet widens coins' boxes).
+    // A recycled copy's box gets the shape it woke with back (the magnet widens coins' boxes); a box
+    // that never woke is still as its template built it.
     void OnRespawn() override;
 
 private:
@@ -24,6 +25,7 @@ private:
     Vector3 size_{1.0f};
     Vector3 authoredCenter_{0.0f};
     Vector3 authoredSize_{1.0f};
+    bool authoredKept_ = false;
 };
 
 }  // namespace lanehop

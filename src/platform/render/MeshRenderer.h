@@ -39,6 +39,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // A recycled copy's renderer starts unseen, as a new one does: a withdrawal the visibility pass
+    // passed over (its object was being destroyed then) does not carry into the next use.
+    void OnRespawn() override { visible_ = false; }
 
     // Every renderer made and not yet freed, enabled or not.
     static const std::vector<MeshRenderer*>& All();

@@ -28,23 +28,25 @@ public:
     void Tick() { ++hits; }
 };
 
+// A root with a tally, an "Arm" child holding a "Hand" (switched off by the template) and a "Box".
+const Prefab& Crate() {
+    if (const Prefab* p = PrefabRegistry::Find("TestRecycled/Crate")) return *p;
+    const Prefab& p = PrefabRegistry::Register("TestRecycled/Crate", [](GameObject& root) {
+        root.AddComponent<Tally>();
+        GameObject* arm = GameObject::Create("Arm", &root.transform());
+        arm->transform().SetLocalPosition(Vector3(1.0f, 2.0f, 3.0f));
+        GameObject* hand = GameObject::Create("Hand", &arm->transform());
+        hand->SetActive(false);
+        GameObject* box = GameObject::Create("Box", &root.transform());
+        box->AddComponent<Tally>();
+    });
+    PrefabRegistry::SetRecycled(p, true);
+    return p;
+}
+
 class RecyclerTest : public EngineFixture {
 protected:
-    // A root with a tally, an "Arm" child holding a "Hand" (switched off by the template) and a "Box".
-    static const Prefab& Template() {
-        if (const Prefab* p = PrefabRegistry::Find("TestRecycled/Crate")) return *p;
-        const Prefab& p = PrefabRegistry::Register("TestRecycled/Crate", [](GameObject& root) {
-            root.AddComponent<Tally>();
-            GameObject* arm = GameObject::Create("Arm", &root.transform());
-            arm->transform().SetLocalPosition(Vector3(1.0f, 2.0f, 3.0f));
-            GameObject* hand = GameObject::Create("Hand", &arm->transform());
-            hand->SetActive(false);
-            GameObject* box = GameObject::Create("Box", &root.transform());
-            box->AddComponent<Tally>();
-        });
-        PrefabRegistry::SetRecycled(p, true);
-        return p;
-    }
+    static const Prefab& Template() { return Crate(); }
     static GameObject& Child(GameObject& root, const char* name) {
         return root.transform().Find(name)->gameObject();
     }
@@ -139,6 +141,75 @@ TEST_F(RecyclerTest, PlayAddedChildrenGoForRealAndRecycledOnesGoBackToTheirShelv
     GameObject* b = crate.Instantiate();
     EXPECT_EQ(a->transform().childCount(), 2u);
     EXPECT_EQ(b->transform().childCount(), 2u);
+}
+
+// A rack places a crate in its build and draws it again on every use, as a block's furnishing does;
+// it remembers whether its build happened while copies were made ahead.
+class Rack : public Component {
+public:
+    bool builtAhead = false;
+    void Place() { Crate().Instantiate(Vec3::zero, Quat::identity, &transform()); }
+    void OnRespawn() override { Place(); }
+};
+
+TEST_F(RecyclerTest, ACopyPlacedInAnotherKeepsItsOwnShelfSoTheOuterOneCanPlaceAnewOnEachUse) {
+    static const Prefab& rack = []() -> const Prefab& {
+        const Prefab& p = PrefabRegistry::Register("TestRecycled/Rack", [](GameObject& root) {
+            auto& r = root.AddComponent<Rack>();
+            r.builtAhead = Recycler::Prewarming();
+            if (!r.builtAhead) r.Place();
+        });
+        PrefabRegistry::SetRecycled(p, true);
+        return p;
+    }();
+    GameObject* copy = rack.Instantiate();
+    ASSERT_EQ(copy->transform().childCount(), 1u);
+    GameObject* placed = &copy->childObject(0);
+    Frames(1);
+    Retire(*copy);
+    EXPECT_EQ(copy->transform().childCount(), 0u) << "the crate went to its own shelf";
+    EXPECT_EQ(Crate().ShelvedCount(), 1u);
+
+    const std::uint64_t built = World::CreatedCount();
+    ASSERT_EQ(rack.Instantiate(), copy);
+    EXPECT_EQ(World::CreatedCount(), built) << "the rack placed a parked crate";
+    ASSERT_EQ(copy->transform().childCount(), 1u);
+    EXPECT_EQ(&copy->childObject(0), placed);
+    EXPECT_EQ(Crate().ShelvedCount(), 0u);
+
+    // Made ahead, a rack is left without its crate; its first use places one.
+    Recycler::Prewarm(rack, 2);
+    GameObject* ahead = rack.Instantiate();
+    EXPECT_TRUE(ahead->GetComponent<Rack>()->builtAhead);
+    EXPECT_EQ(ahead->transform().childCount(), 1u);
+}
+
+TEST_F(RecyclerTest, ACopyLaidOutInsideABuildWaitsForItAsABuiltOneWould) {
+    const Prefab& crate = Crate();
+    GameObject* copy = crate.Instantiate();
+    Frames(1);
+    Tally& t = *copy->GetComponent<Tally>();
+    Retire(*copy);
+    World::BeginConstruction();
+    GameObject* holder = GameObject::Create("Holder");
+    ASSERT_EQ(crate.Instantiate(Vec3::zero, Quat::identity, &holder->transform()), copy);
+    EXPECT_EQ(t.enables, 1) << "no hook before the build closes";
+    World::EndConstruction();
+    EXPECT_EQ(t.enables, 2);
+    EXPECT_EQ(t.awakes, 1);
+}
+
+TEST_F(RecyclerTest, WithRecyclingOffEveryCopyIsBuiltAndDestroyedForReal) {
+    const Prefab& crate = Crate();
+    Recycler::SetEnabled(false);
+    GameObject* copy = crate.Instantiate();
+    const Handle<GameObject> held(&Child(*copy, "Arm"));
+    Retire(*copy);
+    EXPECT_FALSE(held) << "freed, parts and all";
+    EXPECT_EQ(crate.ShelvedCount(), 0u);
+    Recycler::Prewarm(crate, 3);
+    EXPECT_EQ(crate.ShelvedCount(), 0u);
+    Recycler::SetEnabled(true);
 }
 
 TEST_F(RecyclerTest, ALongRunOfCopiesStopsBuildingAndASceneSwitchFreesTheShelves) {
