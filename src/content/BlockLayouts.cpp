@@ -136,19 +136,22 @@ void KeepFairBeside(const BlockLayout& layout, LayoutRow& row, int lane) {
     if (!FairBeside(layout, row, lane)) row.lanes[1] = K::None;
 }
 
-// A pad whose wall gave way would launch the runner over nothing.
+bool HasPaddedWall(const BlockLayout& layout, const LayoutRow& pad) {
+    return std::any_of(layout.rows.begin(), layout.rows.end(), [&](const LayoutRow& w) {
+        return w.lanes[1] == K::Blocker && std::abs(pad.d + BlockLayouts::kPadLead - w.d) < 0.01f;
+    });
+}
+
+// A pad whose wall gave way would launch the runner over nothing. Walls always stay, so the rows
+// looked through while the kept ones move up still hold every wall.
 void DropLonePads(BlockLayout& layout) {
-    std::vector<LayoutRow> kept;
-    for (const LayoutRow& r : layout.rows) {
-        if (r.lanes[1] == K::JumpPad) {
-            const bool wall = std::any_of(layout.rows.begin(), layout.rows.end(), [&](const LayoutRow& w) {
-                return w.lanes[1] == K::Blocker && std::abs(r.d + BlockLayouts::kPadLead - w.d) < 0.01f;
-            });
-            if (!wall) continue;
-        }
-        kept.push_back(r);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < layout.rows.size(); ++i) {
+        const LayoutRow r = layout.rows[i];
+        if (r.lanes[1] == K::JumpPad && !HasPaddedWall(layout, r)) continue;
+        layout.rows[kept++] = r;
     }
-    layout.rows = std::move(kept);
+    layout.rows.resize(kept);
 }
 
 // The farthest row of a stretch of this length: where its mover stands, if it has one.
@@ -191,39 +194,44 @@ int PickLane(LookRandom& rng, const bool ok[3], int avoid) {
     return lanes[rng.Range(0, n)];
 }
 
+// One gap between main rows a and b (null before the first and after the last): a pair of coin
+// lines and, while markers are left, a power-up marker off them.
+void AddGap(BlockLayout& layout, LookRandom& rng, const LayoutRow* a, const LayoutRow* b, int movingLane,
+            int& markers, float clearUntil) {
+    const float start =
+        std::max(clearUntil, a ? a->d + kCoinAfterRow + ObstacleCatalogue::Depth(K::Train) * 0.5f : 2.0f);
+    bool ok[3];
+    for (int l = 0; l < 3; ++l) ok[l] = LineLaneOk(layout, b, l, movingLane);
+    const int first = PickLane(rng, ok, -1);
+    if (first < 0) return;
+    const int second = PickLane(rng, ok, first);
+    std::array<CoinLine, 2> pair;
+    const int chosen[2] = {first, second < 0 ? first : second};
+    for (int i = 0; i < 2; ++i) {
+        const float end = b ? LineEnd(layout, *b, chosen[i]) : layout.length - 1.0f;
+        pair[static_cast<std::size_t>(i)] = CoinLine{chosen[i], start, std::max(start, end)};
+    }
+    if (pair[0].d1 - pair[0].d0 >= kShortestLine) layout.coinPairs.push_back(pair);
+    // Markers in the first gaps that are wholly inside the stretch, off the coin lines.
+    if (markers > 0 && a && b) {
+        bool free[3];
+        for (int l = 0; l < 3; ++l) free[l] = l != movingLane && l != first && l != second;
+        int lane = PickLane(rng, free, -1);
+        if (lane < 0) lane = first;
+        layout.markers.push_back(PowerUpMarker{lane, (a->d + b->d) * 0.5f});
+        --markers;
+    }
+}
+
+// The gaps lie before the first main row (pads aside), between each two and after the last.
 void AddCoinsAndMarkers(BlockLayout& layout, LookRandom& rng, int movingLane, int markers, float clearUntil) {
-    std::vector<const LayoutRow*> main;
+    const LayoutRow* a = nullptr;
     for (const LayoutRow& r : layout.rows) {
-        if (IsMainRow(r)) main.push_back(&r);
+        if (!IsMainRow(r)) continue;
+        AddGap(layout, rng, a, &r, movingLane, markers, clearUntil);
+        a = &r;
     }
-    const std::size_t gaps = main.size() + 1;
-    for (std::size_t g = 0; g < gaps; ++g) {
-        const LayoutRow* a = g > 0 ? main[g - 1] : nullptr;
-        const LayoutRow* b = g < main.size() ? main[g] : nullptr;
-        const float start =
-            std::max(clearUntil, a ? a->d + kCoinAfterRow + ObstacleCatalogue::Depth(K::Train) * 0.5f : 2.0f);
-        bool ok[3];
-        for (int l = 0; l < 3; ++l) ok[l] = LineLaneOk(layout, b, l, movingLane);
-        const int first = PickLane(rng, ok, -1);
-        if (first < 0) continue;
-        const int second = PickLane(rng, ok, first);
-        std::array<CoinLine, 2> pair;
-        const int chosen[2] = {first, second < 0 ? first : second};
-        for (int i = 0; i < 2; ++i) {
-            const float end = b ? LineEnd(layout, *b, chosen[i]) : layout.length - 1.0f;
-            pair[static_cast<std::size_t>(i)] = CoinLine{chosen[i], start, std::max(start, end)};
-        }
-        if (pair[0].d1 - pair[0].d0 >= kShortestLine) layout.coinPairs.push_back(pair);
-        // Markers in the first gaps that are wholly inside the stretch, off the coin lines.
-        if (markers > 0 && a && b) {
-            bool free[3];
-            for (int l = 0; l < 3; ++l) free[l] = l != movingLane && l != first && l != second;
-            int lane = PickLane(rng, free, -1);
-            if (lane < 0) lane = first;
-            layout.markers.push_back(PowerUpMarker{lane, (a->d + b->d) * 0.5f});
-            --markers;
-        }
-    }
+    AddGap(layout, rng, a, nullptr, movingLane, markers, clearUntil);
 }
 }  // namespace
 
@@ -279,19 +287,24 @@ float BlockLayouts::CoinLift(const BlockLayout& layout, int lane, float d) {
     return lift;
 }
 
-BlockLayout BlockLayouts::Build(std::uint64_t seed, int chapter, float length, float firstRow, float spacing,
-                                float followLength, bool alternate, bool allowMoving) {
+void BlockLayouts::Build(std::uint64_t seed, int chapter, float length, float firstRow, float spacing,
+                         float followLength, bool alternate, bool allowMoving, BlockLayout& layout) {
     LookRandom rng(seed);
-    BlockLayout layout;
     layout.length = length;
-    std::vector<float> ds;
-    for (float d = firstRow; d < length; d += spacing) ds.push_back(d);
+    layout.rows.clear();
+    layout.coinPairs.clear();
+    layout.markers.clear();
+    layout.breakables.clear();
+    layout.gift = PowerUpMarker{-1, 0.0f};
+    int rowCount = 0;
+    for (float d = firstRow; d < length; d += spacing) ++rowCount;
     int movingLane = -1;
-    for (std::size_t i = 0; i < ds.size(); ++i) {
+    int i = 0;
+    for (float d = firstRow; d < length; d += spacing, ++i) {
         // A mover only in the farthest row, so it runs through this stretch's own rows.
-        const bool last = i + 1 == ds.size();
+        const bool last = i + 1 == rowCount;
         Pattern p = Draw(rng, alternate, allowMoving && last);
-        LayoutRow row{ds[i], Fill(p, rng, chapter)};
+        LayoutRow row{d, Fill(p, rng, chapter)};
         if (movingLane >= 0) row.lanes[movingLane] = K::None;
         if (!RowIsFair(row)) row.lanes[1] = K::None;
         for (int l = 0; l < 3; ++l) {
@@ -337,7 +350,6 @@ BlockLayout BlockLayouts::Build(std::uint64_t seed, int chapter, float length, f
             layout.breakables.push_back(b);
         }
     }
-    return layout;
 }
 
 namespace {
@@ -346,10 +358,16 @@ std::uint64_t LayoutSeed(int chapter, int number, std::uint64_t variant) {
 }
 }  // namespace
 
-BlockLayout BlockLayouts::Block(int chapter, int number, float length, std::uint64_t variant) {
+void BlockLayouts::Block(int chapter, int number, float length, std::uint64_t variant, BlockLayout& out) {
     const bool alternate = (chapter == 0 && number >= 11) || (chapter > 0 && number >= 9);
-    return Build(LayoutSeed(chapter, number, variant), chapter, length, FirstRow(length), RowSpacing(length),
-                 length, alternate, true);
+    Build(LayoutSeed(chapter, number, variant), chapter, length, FirstRow(length), RowSpacing(length), length,
+          alternate, true, out);
+}
+
+BlockLayout BlockLayouts::Block(int chapter, int number, float length, std::uint64_t variant) {
+    BlockLayout layout;
+    Block(chapter, number, length, variant, layout);
+    return layout;
 }
 
 BlockLayout BlockLayouts::StartArea(int chapter, float length, std::uint64_t variant) {
@@ -359,8 +377,9 @@ BlockLayout BlockLayouts::StartArea(int chapter, float length, std::uint64_t var
     float first = length + FirstRow(blockLength);
     while (first - spacing >= kClearStart) first -= spacing;
     // No movers here: the start area is in view from the start, before the runner moves.
-    BlockLayout layout = Build(LayoutSeed(chapter, kStartAreaNumber, variant), chapter, length, first,
-                               spacing, blockLength, false, false);
+    BlockLayout layout;
+    Build(LayoutSeed(chapter, kStartAreaNumber, variant), chapter, length, first, spacing, blockLength, false,
+          false, layout);
     const LayoutRow* firstMain = nullptr;
     for (const LayoutRow& r : layout.rows) {
         if (IsMainRow(r)) {
@@ -384,9 +403,15 @@ BlockLayout BlockLayouts::StartArea(int chapter, float length, std::uint64_t var
     return layout;
 }
 
+void BlockLayouts::BikeGroup(int number, std::uint64_t variant, BlockLayout& out) {
+    Build(LayoutSeed(kBikeChapter, number, variant), kBikeChapter, kBikeGroupLength,
+          FirstRow(kBikeGroupLength), kRowSpacingShort, kBikeGroupLength, number % 3 == 0, true, out);
+}
+
 BlockLayout BlockLayouts::BikeGroup(int number, std::uint64_t variant) {
-    return Build(LayoutSeed(kBikeChapter, number, variant), kBikeChapter, kBikeGroupLength,
-                 FirstRow(kBikeGroupLength), kRowSpacingShort, kBikeGroupLength, number % 3 == 0, true);
+    BlockLayout layout;
+    BikeGroup(number, variant, layout);
+    return layout;
 }
 
 }  // namespace lanehop

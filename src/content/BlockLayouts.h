@@ -72,6 +72,9 @@ public:
 
     // A world block of a chapter (0..2; the bike road's blocks are bare).
     static BlockLayout Block(int chapter, int number, float length, std::uint64_t variant);
+    // The same into a layout kept for it, whose room is used again (drawing a layout then allocates
+    // nothing once the room has grown to the block's largest).
+    static void Block(int chapter, int number, float length, std::uint64_t variant, BlockLayout& out);
     static BlockLayout Block(int chapter, int number, float length) {
         return Block(chapter, number, length, DrawVariant());
     }
@@ -83,6 +86,7 @@ public:
     // One obstacle group of the bike road (groups stand kBikeGroupLength apart).
     static constexpr float kBikeGroupLength = 64.0f;
     static BlockLayout BikeGroup(int number, std::uint64_t variant);
+    static void BikeGroup(int number, std::uint64_t variant, BlockLayout& out);
     static BlockLayout BikeGroup(int number) { return BikeGroup(number, DrawVariant()); }
 
     // The rules above for one row.
@@ -97,8 +101,8 @@ public:
 
 private:
     // followLength: the stretches that come after this one, whose movers may reach back into it.
-    static BlockLayout Build(std::uint64_t seed, int chapter, float length, float firstRow, float spacing,
-                             float followLength, bool alternate, bool allowMoving);
+    static void Build(std::uint64_t seed, int chapter, float length, float firstRow, float spacing,
+                      float followLength, bool alternate, bool allowMoving, BlockLayout& layout);
 };
 
 }  // namespace lanehop

@@ -49,6 +49,8 @@ constexpr float kCarSpeed = 8.0f;
 // The oncoming car is painted red over the parked car's yellow.
 const Color kAttackerTint{1.0f, 0.32f, 0.28f, 1.0f};
 
+std::array<const Prefab*, ObstacleCatalogue::kCount> templates{};
+
 const Entry& At(TrackObstacle kind) {
     const int i = static_cast<int>(kind);
     return kEntries[static_cast<std::size_t>(i >= 0 && i < ObstacleCatalogue::kCount ? i : 0)];
@@ -162,7 +164,12 @@ void ObstacleCatalogue::Register() {
         const Prefab& p =
             PrefabRegistry::Register(Path(kind), [kind](GameObject& root) { Build(kind, root); });
         PrefabRegistry::SetRecycled(p, true);
+        templates[static_cast<std::size_t>(i)] = &p;
     }
+}
+
+const Prefab& ObstacleCatalogue::Template(TrackObstacle kind) {
+    return *templates[static_cast<std::size_t>(kind)];
 }
 
 void ObstacleCatalogue::Load(std::vector<const Prefab*>& out) {

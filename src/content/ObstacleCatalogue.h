@@ -44,6 +44,8 @@ public:
     static void Register();
     // Every template in catalogue order, ready for ObjectContainer::AllObjects.
     static void Load(std::vector<const Prefab*>& out);
+    // The template of one kind (not None), once registered.
+    static const Prefab& Template(TrackObstacle kind);
     // Builds one obstacle into root, as its template does (blocks use it for their own decorations).
     static void Build(TrackObstacle kind, GameObject& root);
 };

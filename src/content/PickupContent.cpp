@@ -41,6 +41,7 @@ constexpr float kProjectileSpeed = 45.0f;
 // The projectile flies at the runner's chest; its look-ahead ray runs low, through barrels and pots.
 const Vector3 kProjectileRay{0.0f, -0.9f, 0.0f};
 constexpr float kDebrisFling = 3.0f;
+const Prefab* coinTemplate = nullptr;
 
 std::string PathOf(const char* name) {
     return std::string(PickupContent::kFolder) + "/" + name;
@@ -137,6 +138,15 @@ GameObject& PickupContent::AddCoin(GameObject& parent, const Vector3& localPosit
     return *coin;
 }
 
+GameObject& PickupContent::PlaceCoin(GameObject& parent, const Vector3& localPosition) {
+    GameObject* coin = coinTemplate->Instantiate(Vec3::zero, Quat::identity, &parent.transform());
+    coin->name = "Coin";
+    coin->transform().SetLocalPosition(localPosition);
+    coin->transform().SetLocalRotation(Quat::identity);
+    coin->SetActive(false);
+    return *coin;
+}
+
 GameObject& PickupContent::AddPowerUp(GameObject& parent, int index, const Vector3& localPosition) {
     const PowerUp& p = kPowerUpKinds[static_cast<std::size_t>(std::clamp(index, 0, kPowerUps - 1))];
     GameObject* go = GameObject::Create(p.name, &parent.transform());
@@ -148,7 +158,8 @@ GameObject& PickupContent::AddPowerUp(GameObject& parent, int index, const Vecto
 void PickupContent::Register() {
     // Pickups, coin rows, debris and projectiles come and go all run long: their copies are reused.
     const auto recycled = [](const Prefab& p) { PrefabRegistry::SetRecycled(p, true); };
-    recycled(PrefabRegistry::Register(PathOf("Coin"), BuildCoin));
+    coinTemplate = &PrefabRegistry::Register(PathOf("Coin"), BuildCoin);
+    recycled(*coinTemplate);
     for (const PowerUp& p : kPowerUpKinds) {
         recycled(PrefabRegistry::Register(std::string("PowerUps/") + p.name,
                                           [&p](GameObject& root) { BuildPowerUp(p, root); }));

@@ -27,6 +27,9 @@ public:
 
     // One coin under parent at a local position (switched off when active is false).
     static GameObject& AddCoin(GameObject& parent, const Vector3& localPosition, bool active);
+    // A copy of the coin template under parent at a local position, named "Coin" and switched off:
+    // a block's coin lines use it, so a recycled block takes its coins from the template's shelf.
+    static GameObject& PlaceCoin(GameObject& parent, const Vector3& localPosition);
 };
 
 }  // namespace lanehop

@@ -1,13 +1,16 @@
 #include "content/TrackContent.h"
 
+#include <array>
 #include <vector>
 
+#include "content/BlockFurnishing.h"
 #include "content/BlockLayouts.h"
 #include "content/ObstacleCatalogue.h"
 #include "content/PickupContent.h"
 #include "content/TrackFurnisher.h"
 #include "content/look/Scenery.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Recycler.h"
 #include "platform/physics/BoxCollider.h"
 #include "track/groundDestroyer.h"
 
@@ -37,60 +40,100 @@ void BuildBlock(GameObject& root, int chapter, int number, float length) {
     AddGround(root, 0.0f, length);
     Scenery::DecorateBlock(root, chapter, number, length);
     // The bike road's blocks stay bare: its obstacle groups come from the spawner.
-    if (!TrackContent::bareBlocks && chapter < 3) {
-        TrackFurnisher::Furnish(root, BlockLayouts::Block(chapter, number, length));
+    BlockFurnishing* furnishing = nullptr;
+    if (chapter < 3) {
+        furnishing = &root.AddComponent<BlockFurnishing>();
+        furnishing->chapter = chapter;
+        furnishing->number = number;
+        furnishing->length = length;
+        if (!Recycler::Prewarming()) furnishing->Furnish();
     }
     root.AddComponent<groundDestroyer>();
 }
 
-// Copies made ready for a run, beyond the pool's own one per block, so that play reuses what it
-// retires and builds nothing. A block set of few blocks (the alternate set) stands several times in
-// the chain at once; the rest is what a run keeps alive at its busiest, with some room.
-struct SpareCount {
-    const char* folder;
-    int copies;
+// What a run of a chapter keeps at once at its busiest, as long runs of every chapter with the
+// built-in player show (the middle of their highest counts): so many copies are made ready when the
+// run's pool set-up wakes, so that play reuses what it retires and builds nothing. A busier stretch
+// than these builds what it lacks, and the copies stay for the rest of the run. The alternate block
+// set has few blocks, so each of them stands in the chain more often at once.
+struct ChapterSpares {
+    int baseBlocks;  // copies of each block, the pool's own one among them
+    int alternateBlocks;
+    int coins;
+    int coinLines;
+    int obstacleGroups;
+    int markers;
+    int breakables;
+    // Copies of each obstacle, in catalogue order (none, blocker, hurdle, high bar, train, car, cart,
+    // rocket, attacker, barrel, pot, jump pad).
+    std::array<int, ObstacleCatalogue::kCount> obstacles;
+    int bikeGroups;  // each of the bike road's obstacle groups
 };
-constexpr SpareCount kSpares[] = {
-    {"Obstacles", 24},           {"PowerUps", 3},          {"Pickups/Shuriken", 4},
-    {"Pickups/BrokenBarrel", 3}, {"Pickups/BrokenPot", 3}, {"Pickups/ProjectileBurst", 3},
+constexpr ChapterSpares kSpares[TrackContent::kChapters] = {
+    {3, 5, 500, 76, 18, 19, 1, {0, 18, 25, 24, 12, 8, 3, 0, 3, 7, 7, 6}, 0},
+    {3, 5, 640, 90, 14, 27, 14, {0, 21, 27, 29, 10, 10, 2, 2, 0, 15, 17, 8}, 0},
+    {3, 5, 640, 88, 14, 28, 14, {0, 21, 28, 27, 10, 10, 2, 3, 0, 15, 15, 7}, 0},
+    {3, 3, 220, 36, 9, 9, 0, {0, 16, 17, 17, 6, 6, 0, 2, 2, 5, 4, 5}, 3},
 };
-constexpr int kBaseBlockSpares = 2;
-constexpr int kAlternateBlockSpares = 5;
-constexpr int kBikeGroupSpares = 3;
-constexpr int kFlyRowSpares = 12;  // a flight lays 11 rows and one more per jet-pack level
+// Every chapter: each row of jet-pack coins (a flight lays 11 rows, and one more per jet-pack
+// level), each power-up, the projectile and each kind of debris.
+constexpr int kFlyRows = 6;
+constexpr int kPowerUps = 2;
+constexpr int kProjectiles = 2;
+constexpr int kDebris = 2;
 
-void AddSpares(ObjectPool& pool, std::string_view folder, int copies) {
+void AddSpares(ObjectPool& pool, std::string_view path, int copies) {
+    if (const Prefab* p = Resources::Load(path)) pool.spares.push_back({p, copies});
+}
+
+void AddFolderSpares(ObjectPool& pool, std::string_view folder, int copies) {
     std::vector<const Prefab*> found;
     Resources::LoadAll(folder, found);
-    // A folder name may also be the start of template names (FlyCoins1...), not only a folder.
-    if (found.empty()) {
-        std::vector<const Prefab*> all;
-        PrefabRegistry::All(all);
-        for (const Prefab* p : all) {
-            if (p->path().starts_with(folder)) found.push_back(p);
-        }
-    }
     for (const Prefab* p : found) pool.spares.push_back({p, copies});
+}
+
+void AddTrackSpares(ObjectPool& pool, const ChapterSpares& s) {
+    const std::string parts = std::string(TrackFurnisher::kPartsFolder) + "/";
+    AddSpares(pool, std::string(PickupContent::kFolder) + "/Coin", s.coins);
+    AddSpares(pool, parts + "CoinLine", s.coinLines);
+    AddSpares(pool, parts + "CoinPair", s.coinLines / 2);
+    AddSpares(pool, parts + "Obstacles", s.obstacleGroups);
+    AddSpares(pool, parts + "PowerUpMarker", s.markers);
+    AddSpares(pool, parts + "Breakables", s.breakables);
+    for (int i = 1; i < ObstacleCatalogue::kCount; ++i) {
+        const Prefab& obstacle = ObstacleCatalogue::Template(static_cast<TrackObstacle>(i));
+        pool.spares.push_back({&obstacle, s.obstacles[static_cast<std::size_t>(i)]});
+    }
+    if (s.bikeGroups > 0) AddFolderSpares(pool, TrackFurnisher::kBikeFolder, s.bikeGroups);
+}
+
+void AddPickupSpares(ObjectPool& pool) {
+    const std::string pickups = std::string(PickupContent::kFolder) + "/";
+    // The last high row is never drawn.
+    for (int i = 1; i < PickupContent::kFlyCoinRows; ++i) {
+        AddSpares(pool, pickups + "FlyCoins" + std::to_string(i), kFlyRows);
+    }
+    AddFolderSpares(pool, "PowerUps", kPowerUps);
+    AddSpares(pool, pickups + "Shuriken", kProjectiles);
+    for (const char* debris : {"BrokenBarrel", "BrokenPot", "ProjectileBurst"}) {
+        AddSpares(pool, pickups + debris, kDebris);
+    }
 }
 
 void BuildPoolSetup(GameObject& root, int chapter) {
     auto& pool = root.AddComponent<ObjectPool>();
     pool.poolName = kTracks[chapter].world;
+    const ChapterSpares& spares = kSpares[chapter];
     std::vector<const Prefab*> blocks;
     Resources::LoadAll(std::string("Blocks/") + kTracks[chapter].world, blocks);
     const int alternates = chapter == 0 ? 4 : chapter < 3 ? 2 : 0;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         pool.items.push_back({blocks[i], 1});
         const bool alternate = static_cast<int>(i) >= static_cast<int>(blocks.size()) - alternates;
-        pool.spares.push_back({blocks[i], alternate ? kAlternateBlockSpares : kBaseBlockSpares});
+        pool.spares.push_back({blocks[i], alternate ? spares.alternateBlocks : spares.baseBlocks});
     }
-    for (const SpareCount& s : kSpares) AddSpares(pool, s.folder, s.copies);
-    // The last high row is never drawn.
-    for (int i = 1; i < PickupContent::kFlyCoinRows; ++i) {
-        const std::string path = std::string(PickupContent::kFolder) + "/FlyCoins" + std::to_string(i);
-        if (const Prefab* p = Resources::Load(path)) pool.spares.push_back({p, kFlyRowSpares});
-    }
-    if (chapter == 3) AddSpares(pool, TrackFurnisher::kBikeFolder, kBikeGroupSpares);
+    AddTrackSpares(pool, spares);
+    AddPickupSpares(pool);
 }
 
 void BuildStartArea(GameObject& root, int chapter) {
@@ -131,6 +174,7 @@ std::string TrackContent::StartAreaPath(int chapter) {
 void TrackContent::Register() {
     ObstacleCatalogue::Register();
     PickupContent::Register();
+    TrackFurnisher::RegisterParts();
     TrackFurnisher::RegisterBikeGroups();
     for (int c = 0; c < kChapters; ++c) {
         const float length = kTracks[c].blockLength;

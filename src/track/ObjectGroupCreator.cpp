@@ -36,14 +36,17 @@ bool ObjectGroupCreator::IsBlocker(std::string_view objectName) {
 
 void ObjectGroupCreator::Awake() {
     authoredStage_ = Stage;
-    // Up to three objects per row join the group's own children; a recycled group places them again.
-    transform().ReserveChildren(transform().childCount() + 3 * Objects.size());
+    stageKept_ = true;
+    // Up to three objects per row join the group's own children, for every row it has room for (a
+    // recycled group may be given other rows); a recycled group places them again.
+    transform().ReserveChildren(transform().childCount() + 3 * Objects.capacity());
 }
 
 void ObjectGroupCreator::OnRespawn() {
     // The rows need nothing: a randomized group draws every row it builds again, and a configured
-    // one never changes its rows. End's place comes back with the copy's parts.
-    Stage = authoredStage_;
+    // one never changes its rows (a track's furnishing gives its group new ones). End's place comes
+    // back with the copy's parts. A group that never woke never started either.
+    if (stageKept_) Stage = authoredStage_;
     Lane1.reset();
     Lane2.reset();
     Lane3.reset();

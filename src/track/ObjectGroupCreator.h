@@ -39,6 +39,7 @@ public:
 private:
     // The first row as the template set it, for a recycled group to start from again.
     int authoredStage_ = 0;
+    bool stageKept_ = false;
 
     void RandomizeRow();
     void PlaceRow();

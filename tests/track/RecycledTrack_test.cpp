@@ -1,11 +1,19 @@
 // The track's recycled copies: an obstacle group, a coin row, a barrel and a projectile used a second
 // time behave as fresh ones, and a long run of the block chain stops building.
+#include <cmath>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/BlockFurnishing.h"
 #include "content/ObstacleCatalogue.h"
+#include "content/PickupContent.h"
 #include "content/TrackContent.h"
+#include "platform/engine/Recycler.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/CameraView.h"
 #include "support/GameSceneFixture.h"
 #include "track/ObjectContainer.h"
 #include "track/ObjectGroupCreator.h"
@@ -89,6 +97,86 @@ TEST_F(RecycledGroupTest, AReusedGroupIsLaidOutExactlyAsAFreshOneForTheSameDraws
         EXPECT_EQ(reused->transform().Find("End")->localPosition(), end);
         Retire(*reused);
     }
+}
+
+// What a laid block carries, as the runner meets it: its draw, and every obstacle, coin, marker and
+// breakable switched on under it, by name and place within the block.
+std::string Furnished(const GameObject& block) {
+    std::ostringstream s;
+    const BlockFurnishing* f = block.GetComponent<BlockFurnishing>();
+    for (const LayoutRow& r : f->layout().rows) {
+        s << r.d << ":" << static_cast<int>(r.lanes[0]) << static_cast<int>(r.lanes[1])
+          << static_cast<int>(r.lanes[2]) << " ";
+    }
+    std::vector<Transform*> stack{&block.transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        for (std::size_t i = t->childCount(); i-- > 0;) stack.push_back(t->GetChild(i));
+        const GameObject& go = t->gameObject();
+        if (&go == &block || !go.activeInHierarchy() || !go.prefab()) continue;
+        const Vector3 at = block.transform().InverseTransformPoint(t->position());
+        s << go.name << "@" << std::lround(at.x * 10.0f) << "," << std::lround(at.y * 10.0f) << ","
+          << std::lround(at.z * 10.0f) << " ";
+    }
+    return s.str();
+}
+
+TEST_F(RecycledTrackTest, AReusedBlockDrawsEveryLayoutAsABlockBuiltFreshForEachLayingWould) {
+    auto& c = GameObject::Create("ObjectContainer")->AddComponent<ObjectContainer>();
+    ObstacleCatalogue::Load(c.AllObjects);
+    c.lanePositions = Vector3(-2.5f, 0.0f, 2.5f);
+    Frames(1);
+    const Prefab& block = Load("Blocks/World1/Block11");
+    std::vector<std::string> laid[2];
+    for (const bool recycled : {false, true}) {
+        Recycler::SetEnabled(recycled);
+        Random::InitState(5);
+        GameObject* first = nullptr;
+        for (int i = 0; i < 24; ++i) {
+            GameObject* copy =
+                block.Instantiate(Vector3(0.0f, 0.0f, 100.0f * static_cast<float>(i)), Quat::identity);
+            if (!first) first = copy;
+            if (recycled) {
+                EXPECT_EQ(copy, first) << "the one copy is laid again";
+            }
+            Frames(2);  // furnished as it is laid; its rows and coins fill at their starts
+            laid[recycled].push_back(Furnished(*copy));
+            Retire(*copy);
+        }
+        Recycler::SetEnabled(true);
+    }
+    EXPECT_EQ(laid[1], laid[0]) << "the same obstacles, coins and pickups at the same places";
+    const std::set<std::string> different(laid[1].begin(), laid[1].end());
+    EXPECT_GE(different.size(), 20u) << "every laying draws anew";
+}
+
+TEST_F(RecycledTrackTest, ACoinThatNeverWokeKeepsItsBoxAndOneTakenInViewStartsUnseen) {
+    CameraView view;
+    view.Install()->transform().SetPosition(Vector3(0.0f, 1.0f, 0.0f));
+    const Prefab& coin = Load("Pickups/Coin");
+    // Placed switched off under a line, as a block's unchosen coins are, and parked unwoken with it.
+    GameObject* line = Load("Furnishing/CoinLine").Instantiate();
+    line->SetActive(false);
+    GameObject& asleep = PickupContent::PlaceCoin(*line, Vector3(0.0f, 0.0f, 20.0f));
+    Object::Destroy(line);
+    Frames(3);
+    GameObject* again = coin.Instantiate(Vector3(0.0f, 0.0f, 20.0f), Quat::identity);
+    ASSERT_EQ(again, &asleep);
+    Frames(1);
+    EXPECT_EQ(again->GetComponent<BoxCollider>()->size(), Vector3(0.9f, 0.9f, 0.9f));
+
+    // Seen, then taken as the runner takes a coin: switched off and destroyed in the same frame.
+    ASSERT_TRUE(again->GetComponent<MeshRenderer>()->isVisible());
+    again->SetActive(false);
+    Object::Destroy(again);
+    Frames(3);
+    // Laid again out of view: it is not reported as leaving the view, which would take it away.
+    GameObject* behind = coin.Instantiate(Vector3(0.0f, 0.0f, -40.0f), Quat::identity);
+    ASSERT_EQ(behind, again);
+    Frames(45);
+    EXPECT_TRUE(behind->activeInHierarchy()) << "still there 1.5 s later";
+    view.Remove();
 }
 
 TEST_F(RecycledTrackTest, CoinsTakenOrWidenedInOneUseAreBackAsAuthoredInTheNext) {
