@@ -3,6 +3,7 @@
 #include "content/TrackContent.h"
 #include "content/TrackFurnisher.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 namespace lanehop {
 
@@ -11,6 +12,9 @@ namespace {
 // markers and a set of breakables.
 constexpr std::size_t kRoomRows = 8;
 constexpr std::size_t kRoomGaps = 6;
+// The parts a furnishing adds under its frame: the obstacle group, a coin pair per gap, the markers
+// and the breakables.
+constexpr std::size_t kRoomParts = 1 + 2 * kRoomGaps + 2;
 }  // namespace
 
 BlockFurnishing::BlockFurnishing() {
@@ -28,6 +32,12 @@ void BlockFurnishing::Furnish() {
         BlockLayouts::BikeGroup(number, variant, layout_);
     } else {
         BlockLayouts::Block(chapter, number, length, variant, layout_);
+    }
+    // Room under the frame for the largest furnishing, taken once: a reused block lays out other parts
+    // each time.
+    if (!roomKept_) {
+        target.transform().ReserveChildren(target.transform().childCount() + kRoomParts);
+        roomKept_ = true;
     }
     TrackFurnisher::Furnish(target, layout_);
 }

@@ -35,6 +35,7 @@ public:
 private:
     // Kept from draw to draw, so a new draw fills the room of the last.
     BlockLayout layout_;
+    bool roomKept_ = false;
 };
 
 }  // namespace lanehop

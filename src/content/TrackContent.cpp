@@ -70,14 +70,14 @@ struct ChapterSpares {
     int bikeGroups;  // each of the bike road's obstacle groups
 };
 constexpr ChapterSpares kSpares[TrackContent::kChapters] = {
-    {3, 5, 500, 76, 18, 19, 1, {0, 18, 25, 24, 12, 8, 3, 0, 3, 7, 7, 6}, 0},
+    {4, 5, 500, 76, 18, 19, 1, {0, 18, 25, 24, 12, 8, 3, 0, 3, 7, 7, 6}, 0},
     {3, 5, 640, 90, 14, 27, 14, {0, 21, 27, 29, 10, 10, 2, 2, 0, 15, 17, 8}, 0},
     {3, 5, 640, 88, 14, 28, 14, {0, 21, 28, 27, 10, 10, 2, 3, 0, 15, 15, 7}, 0},
-    {3, 3, 220, 36, 9, 9, 0, {0, 16, 17, 17, 6, 6, 0, 2, 2, 5, 4, 5}, 3},
+    {4, 4, 220, 36, 9, 9, 0, {0, 16, 17, 17, 6, 6, 0, 2, 2, 5, 4, 5}, 3},
 };
 // Every chapter: each row of jet-pack coins (a flight lays 11 rows, and one more per jet-pack
 // level), each power-up, the projectile and each kind of debris.
-constexpr int kFlyRows = 6;
+constexpr int kFlyRows = 8;
 constexpr int kPowerUps = 2;
 constexpr int kProjectiles = 2;
 constexpr int kDebris = 2;

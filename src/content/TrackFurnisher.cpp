@@ -134,15 +134,20 @@ void TrackFurnisher::RegisterParts() {
         group.offSetZ.reserve(kRoomRows);
         group.End = &GameObject::Create("End", &root.transform())->transform();
     });
-    parts.coinPair =
-        &RegisterPart("CoinPair", [](GameObject& root) { root.AddComponent<RandomCoinActivation>(); });
+    parts.coinPair = &RegisterPart("CoinPair", [](GameObject& root) {
+        root.AddComponent<RandomCoinActivation>();
+        root.transform().ReserveChildren(2);
+    });
     parts.coinLine = &RegisterPart("CoinLine", [](GameObject& root) {
         root.AddComponent<CoinRandomActivation>().coins.reserve(kRoomCoins);
+        root.transform().ReserveChildren(kRoomCoins);
     });
     parts.marker =
         &RegisterPart("PowerUpMarker", [](GameObject& root) { root.AddComponent<RandomPowerUpSelect>(); });
-    parts.breakables = &RegisterPart(
-        "Breakables", [](GameObject& root) { root.AddComponent<RandomObjectEnabler>().objects.reserve(3); });
+    parts.breakables = &RegisterPart("Breakables", [](GameObject& root) {
+        root.AddComponent<RandomObjectEnabler>().objects.reserve(3);
+        root.transform().ReserveChildren(3);
+    });
 }
 
 void TrackFurnisher::RegisterBikeGroups() {
