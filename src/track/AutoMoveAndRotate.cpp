@@ -10,7 +10,13 @@ void AutoMoveAndRotate::Update() {
     // Most carry only one of the two (a coin turns, a car drives), and a move of nothing would still
     // cost a world-to-local conversion.
     if (moveUnitsPerSecond != Vector3(0.0f)) transform().Translate(moveUnitsPerSecond * dt, moveSpace);
-    if (rotateDegreesPerSecond != Vector3(0.0f)) transform().Rotate(rotateDegreesPerSecond * dt, rotateSpace);
+    if (rotateDegreesPerSecond == Vector3(0.0f)) return;
+    const Vector3 angles = rotateDegreesPerSecond * dt;
+    if (angles != turnAngles_) {
+        turnAngles_ = angles;
+        turn_ = Quat::Euler(angles);
+    }
+    transform().Rotate(turn_, rotateSpace);
 }
 
 }  // namespace lanehop

@@ -17,6 +17,11 @@ public:
     bool ignoreTimescale = false;  // true: real time, so a pause does not stop it
 
     void Update() override;
+
+private:
+    // The last frame's turn, kept while the frame length stays (a coin spins the same every frame).
+    Vector3 turnAngles_{0.0f};
+    Quaternion turn_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace lanehop

@@ -162,7 +162,10 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
-    Quaternion r = Quat::Euler(eulerDegrees);
+    Rotate(Quat::Euler(eulerDegrees), relativeTo);
+}
+
+void Transform::Rotate(const Quaternion& r, Space relativeTo) {
     if (relativeTo == Space::Self) {
         SetLocalRotation(localRotation_ * r);
     } else {

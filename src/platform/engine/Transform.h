@@ -57,6 +57,8 @@ public:
 
     void Translate(const Vector3& delta, Space relativeTo = Space::Self);
     void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    // The same turn given as a rotation (Quat::Euler of the angles).
+    void Rotate(const Quaternion& turn, Space relativeTo = Space::Self);
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vec3::up);
 
     Vector3 TransformPoint(const Vector3& p) const;

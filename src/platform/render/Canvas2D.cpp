@@ -106,12 +106,23 @@ void Canvas2D::PushQuad(const ScreenRect& r, const ScreenRect& uv, std::uint32_t
     if (CulledOut(r)) return;
     const Vector2 p0(r.x, r.y), p1(r.x + r.width, r.y + r.height);
     const Vector2 t0(uv.x, uv.y), t1(uv.x + uv.width, uv.y + uv.height);
-    PushVertex(p0, t0, color);
-    PushVertex(Vector2(p0.x, p1.y), Vector2(t0.x, t1.y), color);
-    PushVertex(p1, t1, color);
-    PushVertex(p0, t0, color);
-    PushVertex(p1, t1, color);
-    PushVertex(Vector2(p1.x, p0.y), Vector2(t1.x, t0.y), color);
+    // Written in one go: text pushes a quad a glyph, every frame.
+    const std::size_t at = vertices_.size();
+    vertices_.resize(at + 6);
+    CanvasVertex* v = &vertices_[at];
+    const auto put = [&](CanvasVertex& out, const Vector2& p, const Vector2& t) {
+        out.position = p;
+        out.uv = t;
+        out.color = color;
+        out.plain = plain_;
+    };
+    put(v[0], p0, t0);
+    put(v[1], Vector2(p0.x, p1.y), Vector2(t0.x, t1.y));
+    put(v[2], p1, t1);
+    put(v[3], p0, t0);
+    put(v[4], p1, t1);
+    put(v[5], Vector2(p1.x, p0.y), Vector2(t1.x, t0.y));
+    batches_.back().vertexCount += 6;
 }
 
 void Canvas2D::FillRect(const ScreenRect& r, const Color& c) {

@@ -12,11 +12,21 @@ class Frustum {
 public:
     // From a projection * view matrix in GL clip conventions (-w..w on every axis).
     static Frustum FromMatrix(const Matrix4x4& viewProjection);
-    // True unless the box lies wholly outside one plane (conservative near the corners).
-    bool Intersects(const Bounds& b) const;
+    // True unless the box lies wholly outside one plane (conservative near the corners). Inline: the
+    // render system tests every enabled renderer against it each frame.
+    bool Intersects(const Bounds& b) const {
+        for (std::size_t i = 0; i < planes_.size(); ++i) {
+            const Vector4& p = planes_[i];
+            const Vector3& a = absNormals_[i];
+            const float reach = a.x * b.extents.x + a.y * b.extents.y + a.z * b.extents.z;
+            if (glm::dot(Vector3(p), b.center) + p.w < -reach) return false;
+        }
+        return true;
+    }
 
 private:
     std::array<Vector4, 6> planes_{};  // inside where dot(plane.xyz, p) + plane.w >= 0
+    std::array<Vector3, 6> absNormals_{};
 };
 
 }  // namespace lanehop

@@ -25,8 +25,12 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> ma
 MeshRenderer::~MeshRenderer() {
     Unlist();
     if (!registered_) return;
+    // The last one takes its place: a scene's teardown frees thousands at once.
     auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    MeshRenderer* last = all.back();
+    all[registryIndex_] = last;
+    last->registryIndex_ = registryIndex_;
+    all.pop_back();
 }
 
 void MeshRenderer::SetMaterial(std::shared_ptr<Material> m) {
@@ -36,6 +40,7 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> m) {
 
 void MeshRenderer::Awake() {
     if (registered_) return;
+    registryIndex_ = Registry().size();
     Registry().push_back(this);
     registered_ = true;
 }

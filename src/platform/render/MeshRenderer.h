@@ -43,7 +43,7 @@ public:
     // passed over (its object was being destroyed then) does not carry into the next use.
     void OnRespawn() override { visible_ = false; }
 
-    // Every renderer made and not yet freed, enabled or not.
+    // Every renderer made (and woken) and not yet freed, enabled or not, in no particular order.
     static const std::vector<MeshRenderer*>& All();
     // The renderers enabled on active objects, in address order.
     static const std::vector<MeshRenderer*>& Enabled();
@@ -58,7 +58,8 @@ private:
     bool visible_ = false;
     bool inViewNow_ = false;
     bool registered_ = false;
-    bool listed_ = false;  // in Enabled()
+    std::size_t registryIndex_ = 0;  // place in All()
+    bool listed_ = false;            // in Enabled()
     // Place in the render system's last sorted draw list, and which sort that was.
     mutable std::uint32_t drawRank_ = 0;
     mutable std::uint32_t rankStamp_ = 0;

@@ -32,6 +32,15 @@ void RenderBackend::DrawInstanced(const Mesh& mesh, int subMesh, const Material&
     OnDrawInstanced(mesh, subMesh, material, items);
 }
 
+void RenderBackend::Count(const Mesh& mesh, int subMesh, int calls, std::size_t instances) {
+    if (instances == 0) return;
+    const Mesh::SubMesh part = mesh.subMesh(subMesh);
+    if (part.indexCount < 3) return;
+    drawCalls_ += calls;
+    instances_ += static_cast<int>(instances);
+    triangles_ += static_cast<std::int64_t>(part.indexCount / 3) * static_cast<std::int64_t>(instances);
+}
+
 void RenderBackend::DrawCanvas(std::span<const CanvasVertex> vertices, std::span<const CanvasBatch> batches) {
     if (batches.empty()) return;
     for (const CanvasBatch& b : batches) {

@@ -53,6 +53,11 @@ public:
     void DrawSky(const Material& sky);
     void DrawInstanced(const Mesh& mesh, int subMesh, const Material& material,
                        std::span<const InstanceData> items);
+    // Whether the backend puts the scene anywhere. One that does not (the null backend) is only
+    // counted: the render system then tells it what it would have drawn with Count.
+    virtual bool drawsScene() const { return true; }
+    // Counts `calls` calls of `instances` copies of a mesh part, as DrawInstanced does, drawing nothing.
+    void Count(const Mesh& mesh, int subMesh, int calls, std::size_t instances);
     void DrawCanvas(std::span<const CanvasVertex> vertices, std::span<const CanvasBatch> batches);
     void EndFrame();
 

@@ -100,7 +100,9 @@ void RenderSystem::Visibility() {
     ReserveFor(transitions_, enabled.size() + MeshRenderer::Withdrawn().size());
     for (std::size_t i = 0; i < enabled.size(); ++i) {
         MeshRenderer* r = enabled[i];
-        const bool seen = Live(*r) && r->mesh && CullRenderer(*r);
+        // Listed renderers are enabled on active objects (they leave the list when either changes),
+        // so only a destroy this frame makes one not live.
+        const bool seen = !r->IsDestroying() && r->mesh && CullRenderer(*r);
         if (seen == r->visible_ || r->IsDestroying()) continue;
         r->visible_ = seen;
         transitions_.push_back(Transition{Handle<MeshRenderer>(r), seen});
@@ -200,12 +202,16 @@ void RenderSystem::DrawCamera(CameraView& view) {
     Camera& cam = *view.camera;
     if (!Live(cam)) return;
     DeliverToEnabled(cam.gameObject(), [](Component& c) { c.OnPreRender(); });
+    const bool sky = cam.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skybox;
+    if (!backend_->drawsScene()) {
+        CountCamera(view, sky);
+        return;
+    }
     CameraState state;
     state.view = cam.worldToCameraMatrix();
     state.projection = cam.projectionMatrix();
     state.position = cam.transform().position();
     state.farClip = cam.farClipPlane;
-    const bool sky = cam.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skybox;
     state.clearColor = cam.backgroundColor;
     state.clearColorBuffer = cam.clearFlags != Camera::ClearFlags::Depth;
     backend_->BeginCamera(state, CurrentLighting());
@@ -363,6 +369,86 @@ void RenderSystem::SubmitRun(const std::vector<DrawItem>& items, const Run& run)
     }
     const DrawSource& first = sources_[items[run.start].source];
     backend_->DrawInstanced(*first.mesh, first.subMesh, *first.material, batch_);
+}
+
+// A backend that draws nothing is told what the drawn lists would make: the opaque list sorts by key,
+// so it makes one call per key it holds; see-through calls split wherever distance order interleaves
+// keys, so those are sorted and split as drawn. Nothing is gathered, so no instance matrix is made.
+void RenderSystem::CountCamera(const CameraView& view, bool sky) {
+    eye_ = view.camera->transform().position();
+    std::size_t parts = 0;
+    for (const Seen& seen : view.visible) parts += std::max<std::size_t>(seen.renderer->materials.size(), 1);
+    for (ParticleSystem* ps : ParticleSystem::All()) parts += ps->particleCount();
+    StartKeyCount(parts);
+    sources_.clear();
+    transparent_.clear();
+    ReserveFor(sources_, parts + 256);
+    ReserveFor(transparent_, parts + 256);
+    ReserveFor(runs_, parts + 256);
+    for (const Seen& seen : view.visible) {
+        const MeshRenderer& r = *seen.renderer;
+        if (!Live(r) || !r.mesh) continue;
+        for (std::size_t i = 0; i < r.materials.size(); ++i) {
+            if (r.materials[i]) {
+                CountSource(DrawSource{r.mesh.get(), r.materials[i].get(), static_cast<int>(i), &r, 0},
+                            seen.centre);
+            }
+        }
+    }
+    for (ParticleSystem* ps : ParticleSystem::All()) {
+        if (!Live(*ps) || ps->particleCount() == 0) continue;
+        const Mesh& mesh = ps->mesh ? *ps->mesh : *ParticleSystem::DefaultMesh();
+        const Material& material = ps->material ? *ps->material : *ParticleSystem::DefaultMaterial();
+        for (const ParticleSystem::Particle& p : ps->particles()) {
+            CountSource(DrawSource{&mesh, &material, 0, nullptr, 0}, p.position);
+        }
+    }
+    if (sky) backend_->DrawSky(*RenderSettings::skybox);
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const DrawItem& a, const DrawItem& b) { return DrawItem::FarFirst(a, b); });
+    FindRuns(transparent_);
+    for (const Run& run : runs_) {
+        const DrawSource& first = sources_[transparent_[run.start].source];
+        backend_->Count(*first.mesh, first.subMesh, 1, run.end - run.start);
+    }
+}
+
+void RenderSystem::CountSource(const DrawSource& source, const Vector3& centre) {
+    if (source.material->transparent()) {
+        AddSource(source, centre);
+        return;
+    }
+    const std::uint64_t meshKey =
+        (source.mesh->id() << 8) | static_cast<std::uint64_t>(source.subMesh & 0xFF);
+    const bool first = FirstOfKey(DrawItem::Key(source.material->id(), meshKey));
+    backend_->Count(*source.mesh, source.subMesh, first ? 1 : 0, 1);
+}
+
+// The set is kept at most half full, so a probe ends soon; it grows only while the scene does.
+void RenderSystem::StartKeyCount(std::size_t most) {
+    if (countKeys_.size() < 2 * most || countKeys_.empty()) {
+        std::size_t size = 1024;
+        while (size < 2 * most) size *= 2;
+        countKeys_.assign(size, 0);
+        countMarks_.assign(size, 0);
+        countMark_ = 0;
+    }
+    if (++countMark_ == 0) {
+        std::fill(countMarks_.begin(), countMarks_.end(), 0);
+        countMark_ = 1;
+    }
+}
+
+bool RenderSystem::FirstOfKey(std::uint64_t key) {
+    const std::size_t mask = countKeys_.size() - 1;
+    for (std::size_t i = ((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;; i = (i + 1) & mask) {
+        if (countMarks_[i] != countMark_) {
+            countMarks_[i] = countMark_;
+            countKeys_[i] = key;
+            return true;
+        }
+        if (countKeys_[i] == key) return false;
+    }
 }
 
 void RenderSystem::DrawCanvasLayer() {

@@ -114,6 +114,10 @@ private:
     static void InsertionSort(std::vector<DrawItem>& items);
     void FindRuns(const std::vector<DrawItem>& items);
     void SubmitRun(const std::vector<DrawItem>& items, const Run& run);
+    void CountCamera(const CameraView& view, bool sky);
+    void CountSource(const DrawSource& source, const Vector3& centre);
+    void StartKeyCount(std::size_t most);
+    bool FirstOfKey(std::uint64_t key);
     void DrawCanvasLayer();
     void UpdateStats();
 
@@ -138,6 +142,11 @@ private:
     Vector3 eye_{0.0f};
     std::vector<InstanceData> batch_;
     RenderStats stats_;
+    // Counting without drawing: an open-addressed set of the opaque keys met in this camera's count,
+    // a slot being in the set while its mark is the count's.
+    std::vector<std::uint64_t> countKeys_;
+    std::vector<std::uint32_t> countMarks_;
+    std::uint32_t countMark_ = 0;
 };
 
 }  // namespace lanehop

@@ -287,6 +287,37 @@ TEST_F(RenderSystemTest, ANullBackendThatReleasesUploadsFreesOnlyPicturesThatDoN
     }
 }
 
+TEST_F(RenderSystemTest, ABackendThatDrawsNothingIsCountedAsADrawingOneWouldBe) {
+    Camera& cam = MakeCamera("Main Camera", Vector3(0));
+    cam.clearFlags = Camera::ClearFlags::Skybox;
+    RenderSettings::skybox = Material::Sky(Colors::blue, Colors::white, Colors::green);
+    const auto red = Named("red"), blue = Named("blue");
+    const auto glassA = Named("glassA", true), glassB = Named("glassB", true);
+    auto sphere = Mesh::Sphere(0.5f, 1);
+    for (int i = 0; i < 12; ++i) {
+        const float z = 10.0f + 3.0f * static_cast<float>(i);
+        MakeRenderer(i % 3 ? cube : sphere, i % 2 ? red : blue, Vector3(-1, 0, z));
+        // See-through ones alternate with distance, so their calls split.
+        MakeRenderer(cube, i % 2 ? glassA : glassB, Vector3(1, 0, z));
+    }
+    auto& ps = GameObject::Create("Sparkle")->AddComponent<ParticleSystem>(32);
+    ps.transform().SetPosition(Vector3(0, 0, 5));
+    ps.ApplyPreset(ParticlePreset::CoinSparkle);
+    ps.Play();
+    for (const int frame : {1, 2, 3}) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        Record();
+        Frames(1);
+        const RenderStats drawn = system->stats();
+        system->SetBackend(nullptr);
+        GameLoop::RunFrame(0.0);  // the same scene, counted
+        EXPECT_GT(drawn.drawCalls, 10);
+        EXPECT_EQ(system->stats().drawCalls, drawn.drawCalls);
+        EXPECT_EQ(system->stats().instances, drawn.instances);
+        EXPECT_EQ(system->stats().triangles, drawn.triangles);
+    }
+}
+
 TEST_F(RenderSystemTest, MainCameraIsTheFirstEnabledOneTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
     GameObject* other = GameObject::Create("Other");

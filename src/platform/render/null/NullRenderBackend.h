@@ -20,6 +20,8 @@ public:
 
     const char* name() const override { return "null"; }
     bool readsPixels() const override { return uploads_ == Uploads::Kept; }
+    // Nothing is drawn: the render system counts the scene's calls without sorting or gathering them.
+    bool drawsScene() const override { return false; }
     // Size of the last frame it was asked for.
     int frameWidth() const { return width_; }
     int frameHeight() const { return height_; }
