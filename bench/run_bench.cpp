@@ -1,6 +1,7 @@
 // Steady headless frames of running runs at the top time scale 1.4, with every engine system in:
-// the desert (index 1) on bare blocks, and the bike road with all its content, played. Frames that
-// make a world block may allocate (a template is built); the others must not.
+// the desert (index 1) on bare blocks, the bike road and the city with all their content, played.
+// Blocks, obstacles and pickups come from recycled copies made ready with a run's pool set-up, so a
+// steady frame allocates nothing, the frames that lay or fill something included.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -178,6 +179,7 @@ void BM_ChapterRunFrame(benchmark::State& state) {
     for (int i = 0; i < 3000; ++i) GameLoop::RunFrame(1.0 / 30.0);
     long frames = 0, allocs = 0, blockFrames = 0, blockAllocs = 0, builtFrames = 0, offRunFrames = 0;
     double seconds = 0.0, worst = 0.0, worstBlock = 0.0;
+    std::size_t liveMost = 0;
     for (auto _ : state) {
         Time::timeScale = 1.4f;
         GameController* gc = GameController::Static;
@@ -188,6 +190,7 @@ void BM_ChapterRunFrame(benchmark::State& state) {
         GameLoop::RunFrame(1.0 / 30.0);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         const long made = bench::Allocations() - allocBefore;
+        liveMost = std::max(liveMost, World::ObjectCount());
         const bool running = gc && gc == GameController::Static &&
                              gc->currentGameState == GameState::Playing && !Vex_IngameUiControl::isGameEnd;
         if (!running) {
@@ -215,6 +218,8 @@ void BM_ChapterRunFrame(benchmark::State& state) {
     state.counters["block_us_max"] = worstBlock * 1e6;
     state.counters["built_frames"] = static_cast<double>(builtFrames);
     state.counters["off_run_frames"] = static_cast<double>(offRunFrames);
+    // Objects alive at once, parked copies included.
+    state.counters["live_objects_max"] = static_cast<double>(liveMost);
     AutoPilot::input = nullptr;
 }
 BENCHMARK(BM_ChapterRunFrame)->ArgName("chapter")->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(6000);

@@ -7,7 +7,9 @@
 // not walked. Render() draws each camera's visible renderers and the particles: opaque ones in one
 // instanced call per mesh and material, the calls ordered by their nearest instance and each call's
 // instances nearest first, so the depth test spares what they hide; then the sky where nothing opaque
-// covers it; then see-through ones farthest first; then the 2D canvas. A steady frame allocates nothing.
+// covers it; then see-through ones farthest first; then the 2D canvas. A backend that draws nothing is
+// only counted: it is told the calls, instances and triangles those lists would make, without the
+// opaque sort or the instances. A steady frame allocates nothing.
 #pragma once
 
 #include <cstdint>
