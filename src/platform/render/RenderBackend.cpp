@@ -32,10 +32,12 @@ void RenderBackend::DrawInstanced(const Mesh& mesh, int subMesh, const Material&
     OnDrawInstanced(mesh, subMesh, material, items);
 }
 
-void RenderBackend::Count(const Mesh& mesh, int subMesh, int calls, std::size_t instances) {
+void RenderBackend::Count(const Mesh& mesh, int subMesh, const Material& material, int calls,
+                          std::size_t instances) {
     if (instances == 0) return;
     const Mesh::SubMesh part = mesh.subMesh(subMesh);
     if (part.indexCount < 3) return;
+    if (calls > 0) OnCount(material);
     drawCalls_ += calls;
     instances_ += static_cast<int>(instances);
     triangles_ += static_cast<std::int64_t>(part.indexCount / 3) * static_cast<std::int64_t>(instances);

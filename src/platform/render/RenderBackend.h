@@ -56,8 +56,9 @@ public:
     // Whether the backend puts the scene anywhere. One that does not (the null backend) is only
     // counted: the render system then tells it what it would have drawn with Count.
     virtual bool drawsScene() const { return true; }
-    // Counts `calls` calls of `instances` copies of a mesh part, as DrawInstanced does, drawing nothing.
-    void Count(const Mesh& mesh, int subMesh, int calls, std::size_t instances);
+    // Counts `calls` calls of `instances` copies of a mesh part in a material, as DrawInstanced does,
+    // drawing nothing; the material is taken in (OnCount) once a call.
+    void Count(const Mesh& mesh, int subMesh, const Material& material, int calls, std::size_t instances);
     void DrawCanvas(std::span<const CanvasVertex> vertices, std::span<const CanvasBatch> batches);
     void EndFrame();
 
@@ -84,6 +85,8 @@ protected:
     virtual void OnDrawCanvas(std::span<const CanvasVertex> vertices,
                               std::span<const CanvasBatch> batches) = 0;
     virtual void OnEndFrame() = 0;
+    // A material a counted call would have drawn with.
+    virtual void OnCount(const Material& /*material*/) {}
 
 private:
     int drawCalls_ = 0;

@@ -409,7 +409,7 @@ void RenderSystem::CountCamera(const CameraView& view, bool sky) {
     FindRuns(transparent_);
     for (const Run& run : runs_) {
         const DrawSource& first = sources_[transparent_[run.start].source];
-        backend_->Count(*first.mesh, first.subMesh, 1, run.end - run.start);
+        backend_->Count(*first.mesh, first.subMesh, *first.material, 1, run.end - run.start);
     }
 }
 
@@ -421,7 +421,7 @@ void RenderSystem::CountSource(const DrawSource& source, const Vector3& centre) 
     const std::uint64_t meshKey =
         (source.mesh->id() << 8) | static_cast<std::uint64_t>(source.subMesh & 0xFF);
     const bool first = FirstOfKey(DrawItem::Key(source.material->id(), meshKey));
-    backend_->Count(*source.mesh, source.subMesh, first ? 1 : 0, 1);
+    backend_->Count(*source.mesh, source.subMesh, *source.material, first ? 1 : 0, 1);
 }
 
 // The set is kept at most half full, so a probe ends soon; it grows only while the scene does.

@@ -22,6 +22,9 @@ void NullRenderBackend::OnDrawCanvas(std::span<const CanvasVertex>, std::span<co
     for (const CanvasBatch& b : batches) TakeIn(b.texture);
 }
 void NullRenderBackend::OnEndFrame() {}
+void NullRenderBackend::OnCount(const Material& material) {
+    TakeIn(material.mainTexture.get());
+}
 
 void NullRenderBackend::TakeIn(const Texture* texture) const {
     if (uploads_ == Uploads::Released && texture) texture->ReleasePixels();

@@ -36,6 +36,7 @@ protected:
                          std::span<const InstanceData> items) override;
     void OnDrawCanvas(std::span<const CanvasVertex> vertices, std::span<const CanvasBatch> batches) override;
     void OnEndFrame() override;
+    void OnCount(const Material& material) override;
 
 private:
     void TakeIn(const Texture* texture) const;
