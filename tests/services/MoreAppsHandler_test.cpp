@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -58,10 +59,13 @@ std::string Jpeg(int side, const Color& colour) {
 
 std::string Png(int side, const Color& colour) {
     Texture picture(side, side, colour);
-    const std::string path = ::testing::TempDir() + "lanehop-icon.png";
+    // A file of this process's own: the tests of other processes write theirs at the same time.
+    const std::string path = ::testing::TempDir() + "lanehop-icon-" + std::to_string(::getpid()) + ".png";
     EXPECT_TRUE(ImageFile::SavePng(path, picture.pixels(), side, side));
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::remove(path.c_str());
+    return bytes;
 }
 
 // A PNG header that claims a picture of 20,000 pixels a side, and nothing after it.
