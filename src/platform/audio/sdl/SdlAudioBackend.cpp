@@ -41,8 +41,12 @@ private:
     int saved_ = -1;
 };
 
+// The device sums every voice and clamps the sum: the tunes alone peak near full scale, so with the
+// effects of a run on top the mix would clip. Every voice plays at half its level (6 dB of headroom).
+constexpr float kHeadroom = 0.5f;
+
 int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
 }
 }  // namespace
 
@@ -99,7 +103,7 @@ bool SdlAudioBackend::OpenDevice() {
         return false;
     }
     Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
-    Mix_Volume(-1, MIX_MAX_VOLUME);
+    Mix_Volume(-1, MixerVolume(1.0f));
     const char* current = SDL_GetCurrentAudioDriver();
     driver_ = current ? current : "";
     open_ = true;
