@@ -67,6 +67,51 @@ struct BenchEngine {
     RenderSystem render{std::make_unique<NullRenderBackend>()};
 };
 
+// The game scene of a chapter with the built-in player, past its first 3000 frames (the first blocks
+// and the one-time growth of the engine's tables).
+void StartPilotedChapter(BenchEngine& engine, int chapter) {
+    GameData::CurrentScenePlayer = chapter;
+    Random::InitState(1);
+    SceneManager::LoadImmediately(GameSceneContent::kSceneName);
+    GameObject* pilot = GameObject::Create("AutoPilot");
+    DontDestroyOnLoad(*pilot);
+    pilot->AddComponent<AutoPilot>();
+    AutoPilot::input = &engine.input;
+    for (int i = 0; i < 3000; ++i) GameLoop::RunFrame(1.0 / 30.0);
+}
+
+// One frame at the top time scale: how long it took, what it allocated and what it did.
+struct MeasuredFrame {
+    GameController* gc = nullptr;  // the run's controller when the frame began
+    double seconds = 0.0;
+    long allocations = 0;
+    bool built = false;      // something was built from a template, or a scene is loading
+    bool laidBlock = false;  // the chain took a block
+    bool running = false;    // the run plays and its runner is not down
+};
+
+MeasuredFrame RunMeasuredFrame() {
+    using Clock = std::chrono::steady_clock;
+    Time::timeScale = 1.4f;
+    MeasuredFrame frame;
+    frame.gc = GameController::Static;
+    const std::uint64_t createdBefore = World::CreatedCount();
+    const int blocksBefore = frame.gc ? frame.gc->blocksCreated : -1;
+    const long allocBefore = bench::Allocations();
+    const auto start = Clock::now();
+    GameLoop::RunFrame(1.0 / 30.0);
+    frame.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    frame.allocations = bench::Allocations() - allocBefore;
+    // A block comes from the pool or is built, an obstacle group, a pickup, a projectile or a new run's
+    // scene is built from a template; what was built starts on the frame after.
+    frame.built = World::CreatedCount() != createdBefore || SceneManager::LoadInProgress();
+    // Running: the continue offer keeps the state, so the end flag is read too.
+    frame.running = frame.gc && frame.gc == GameController::Static &&
+                    frame.gc->currentGameState == GameState::Playing && !Vex_IngameUiControl::isGameEnd;
+    frame.laidBlock = frame.running && frame.gc->blocksCreated != blocksBefore;
+    return frame;
+}
+
 void BM_RunningFrame(benchmark::State& state) {
     BenchEngine engine;
     GameData::CurrentScenePlayer = 1;
@@ -106,47 +151,25 @@ BENCHMARK(BM_RunningFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 // when what was built starts: those may allocate. Frames off the run (the continue offer, the end
 // screen, the menu between runs, the frames the runner is down) are counted apart.
 void BM_ContentRunFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     BenchEngine engine(state.range(0) != 0);
-    GameData::CurrentScenePlayer = 3;
-    Random::InitState(1);
-    SceneManager::LoadImmediately(GameSceneContent::kSceneName);
-    GameObject* pilot = GameObject::Create("AutoPilot");
-    DontDestroyOnLoad(*pilot);
-    pilot->AddComponent<AutoPilot>();
-    AutoPilot::input = &engine.input;
-    for (int i = 0; i < 3000; ++i) GameLoop::RunFrame(1.0 / 30.0);
+    StartPilotedChapter(engine, 3);
     long steadyFrames = 0, steadyAllocs = 0, otherFrames = 0, offRunFrames = 0;
     bool builtLastFrame = true;
     double steadySeconds = 0.0, worstSteady = 0.0, worstOther = 0.0;
     for (auto _ : state) {
-        Time::timeScale = 1.4f;
-        GameController* gc = GameController::Static;
-        const std::uint64_t createdBefore = World::CreatedCount();
-        const int blocksBefore = gc ? gc->blocksCreated : -1;
-        const long allocBefore = bench::Allocations();
-        const auto start = Clock::now();
-        GameLoop::RunFrame(1.0 / 30.0);
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        const long made = bench::Allocations() - allocBefore;
-        // A block comes from the pool or is built, an obstacle group, a pickup, a projectile or a new run's
-        // scene is built from a template; what was built starts on the frame after.
-        const bool built = World::CreatedCount() != createdBefore || SceneManager::LoadInProgress();
-        // Running: the run plays and its runner is not down (the continue offer keeps the state).
-        const bool running = gc && gc == GameController::Static &&
-                             gc->currentGameState == GameState::Playing && !Vex_IngameUiControl::isGameEnd;
-        const bool steady = running && gc->blocksCreated == blocksBefore && !built && !builtLastFrame;
-        builtLastFrame = built;
-        if (!running) {
+        const MeasuredFrame frame = RunMeasuredFrame();
+        const bool steady = frame.running && !frame.laidBlock && !frame.built && !builtLastFrame;
+        builtLastFrame = frame.built;
+        if (!frame.running) {
             ++offRunFrames;
         } else if (steady) {
             ++steadyFrames;
-            steadyAllocs += made;
-            steadySeconds += took;
-            worstSteady = std::max(worstSteady, took);
+            steadyAllocs += frame.allocations;
+            steadySeconds += frame.seconds;
+            worstSteady = std::max(worstSteady, frame.seconds);
         } else {
             ++otherFrames;
-            worstOther = std::max(worstOther, took);
+            worstOther = std::max(worstOther, frame.seconds);
         }
     }
     const double frames = static_cast<double>(std::max(1L, steadyFrames));
@@ -167,45 +190,27 @@ BENCHMARK(BM_ContentRunFrame)->ArgName("ui")->Arg(1)->Arg(0)->Unit(benchmark::kM
 // scene. The frames that build something from a template anyway (a pool that had to grow, a new run's
 // scene) are reported as built_frames; frames off the run are counted apart.
 void BM_ChapterRunFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     BenchEngine engine(true);
-    GameData::CurrentScenePlayer = static_cast<int>(state.range(0));
-    Random::InitState(1);
-    SceneManager::LoadImmediately(GameSceneContent::kSceneName);
-    GameObject* pilot = GameObject::Create("AutoPilot");
-    DontDestroyOnLoad(*pilot);
-    pilot->AddComponent<AutoPilot>();
-    AutoPilot::input = &engine.input;
-    for (int i = 0; i < 3000; ++i) GameLoop::RunFrame(1.0 / 30.0);
+    StartPilotedChapter(engine, static_cast<int>(state.range(0)));
     long frames = 0, allocs = 0, blockFrames = 0, blockAllocs = 0, builtFrames = 0, offRunFrames = 0;
     double seconds = 0.0, worst = 0.0, worstBlock = 0.0;
     std::size_t liveMost = 0;
     for (auto _ : state) {
-        Time::timeScale = 1.4f;
-        GameController* gc = GameController::Static;
-        const std::uint64_t createdBefore = World::CreatedCount();
-        const int blocksBefore = gc ? gc->blocksCreated : -1;
-        const long allocBefore = bench::Allocations();
-        const auto start = Clock::now();
-        GameLoop::RunFrame(1.0 / 30.0);
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        const long made = bench::Allocations() - allocBefore;
+        const MeasuredFrame frame = RunMeasuredFrame();
         liveMost = std::max(liveMost, World::ObjectCount());
-        const bool running = gc && gc == GameController::Static &&
-                             gc->currentGameState == GameState::Playing && !Vex_IngameUiControl::isGameEnd;
-        if (!running) {
+        if (!frame.running) {
             ++offRunFrames;
             continue;
         }
-        if (World::CreatedCount() != createdBefore || SceneManager::LoadInProgress()) ++builtFrames;
+        if (frame.built) ++builtFrames;
         ++frames;
-        allocs += made;
-        seconds += took;
-        worst = std::max(worst, took);
-        if (gc->blocksCreated != blocksBefore) {
+        allocs += frame.allocations;
+        seconds += frame.seconds;
+        worst = std::max(worst, frame.seconds);
+        if (frame.laidBlock) {
             ++blockFrames;
-            blockAllocs += made;
-            worstBlock = std::max(worstBlock, took);
+            blockAllocs += frame.allocations;
+            worstBlock = std::max(worstBlock, frame.seconds);
         }
     }
     const double n = static_cast<double>(std::max(1L, frames));
