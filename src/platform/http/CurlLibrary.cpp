@@ -9,16 +9,17 @@ namespace lanehop {
 namespace {
 constexpr const char* kLibrary = "libcurl.so.4";  // the library's own soname since 7.16
 
-struct Loaded {
+// The process's one copy of the library's functions, looked up once.
+struct Shared {
     std::once_flag once;
-    CurlLibrary library;
-    bool ok = false;
-    std::string failure;
+    CurlLibrary functions;
+    bool usable = false;
+    std::string why;
 };
 
-Loaded& State() {
-    static Loaded loaded;
-    return loaded;
+Shared& TheLibrary() {
+    static Shared shared;
+    return shared;
 }
 
 template <class F>
@@ -61,14 +62,14 @@ bool CurlLibrary::Load(std::string& why) {
 }
 
 const CurlLibrary* CurlLibrary::Get() {
-    Loaded& state = State();
-    std::call_once(state.once, [&state] { state.ok = state.library.Load(state.failure); });
-    return state.ok ? &state.library : nullptr;
+    Shared& curl = TheLibrary();
+    std::call_once(curl.once, [&curl] { curl.usable = curl.functions.Load(curl.why); });
+    return curl.usable ? &curl.functions : nullptr;
 }
 
 const std::string& CurlLibrary::failure() {
     Get();
-    return State().failure;
+    return TheLibrary().why;
 }
 
 }  // namespace lanehop
