@@ -395,7 +395,7 @@ TEST_F(HttpMoreAppsTest, AppsWithUnusableIconsAreLeftOutAndTheOthersListed) {
     const std::string longName(101, 'a');
     site.icons[std::string(100, 'b')] = Jpeg(16, Colors::white);
     site.Set(Descriptor(1, {{"Up", "com.example.up", "../evil"},
-                            {"Root", "com.example.root", "/tmp/evil"},
+                            {"Root", "com.example.root", "/evil"},
                             {"Slash", "com.example.slash", "a/b"},
                             {"Backslash", "com.example.back", "a\\\\b"},
                             {"Nul", "com.example.nul", "nul\\u0000x"},
@@ -413,7 +413,7 @@ TEST_F(HttpMoreAppsTest, AppsWithUnusableIconsAreLeftOutAndTheOthersListed) {
     EXPECT_EQ(site.Hits("/image/ponds"), 0) << "an app with a bad package is not even fetched";
     EXPECT_FALSE(fs::exists(folder / "evil.png"));
     EXPECT_FALSE(fs::exists(folder / "cache" / "evil.png"));
-    EXPECT_FALSE(fs::exists("/tmp/evil.png"));
+    EXPECT_FALSE(fs::exists("/evil.png"));
     EXPECT_FALSE(CacheFolder::Exists("notapicture.png"));
     EXPECT_FALSE(CacheFolder::Exists("huge.png"));
     for (const auto& entry : fs::directory_iterator(folder / "cache")) {
