@@ -47,6 +47,9 @@ public:
     // has from its template. The engine has already put back transforms, active and enabled flags
     // and the parts destroyed in play; Awake does not run again, OnEnable and Start do.
     virtual void OnRespawn() {}
+    // Destroy was asked for this component or its object: it lives on, unseen by play, until the end
+    // of the frame. Systems that list components drop it here.
+    virtual void OnDestroyRequested() {}
 
     // Physics, visibility and camera hooks, called by the systems that own them.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

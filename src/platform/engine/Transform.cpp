@@ -95,25 +95,47 @@ void Transform::SetLocalScale(const Vector3& s) {
 void Transform::MarkDirty() {
     ++version_;
     dirty_ = true;
-    if (observer_ && !changeReported_) {
-        changeReported_ = true;
-        observer_->OnTransformChanged(*this);
+    for (Watch& w : watches_) {
+        if (!w.observer || w.reported) continue;
+        w.reported = true;
+        w.observer->OnTransformChanged(*this);
     }
     for (Transform* c : children_) c->MarkDirty();
 }
 
-void Transform::SetObserver(TransformObserver* observer, int tag) {
-    observer_ = observer;
-    observerTag_ = tag;
-    changeReported_ = false;
+void Transform::SetObserver(TransformWatch w, TransformObserver* observer, int tag) {
+    Watch& watched = watch(w);
+    watched.observer = observer;
+    watched.tag = tag;
+    watched.reported = false;
 }
+
+namespace {
+// translate * rotate * scale, written out: the rotation's columns scaled, the position as the last.
+Matrix4x4 Compose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    const glm::mat3 r = glm::mat3_cast(rotation);
+    Matrix4x4 m(1.0f);
+    for (int c = 0; c < 3; ++c) m[c] = Vector4(r[c] * scale[c], 0.0f);
+    m[3] = Vector4(position, 1.0f);
+    return m;
+}
+
+// parent * local for two matrices whose last rows are (0, 0, 0, 1): the products with those zeros and
+// ones are left out, the sums kept in the order the full product adds them.
+Matrix4x4 MultiplyAffine(const Matrix4x4& a, const Matrix4x4& b) {
+    const Vector3 a0(a[0]), a1(a[1]), a2(a[2]), a3(a[3]);
+    Matrix4x4 m(1.0f);
+    for (int c = 0; c < 3; ++c) m[c] = Vector4(a0 * b[c][0] + a1 * b[c][1] + a2 * b[c][2], 0.0f);
+    m[3] = Vector4(a0 * b[3][0] + a1 * b[3][1] + a2 * b[3][2] + a3, 1.0f);
+    return m;
+}
+}  // namespace
 
 void Transform::Refresh() const {
     if (!dirty_) return;
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(Matrix4x4(1.0f), localScale_);
+    const Matrix4x4 local = Compose(localPosition_, localRotation_, localScale_);
     if (parent_) {
-        world_ = parent_->localToWorldMatrix() * local;
+        world_ = MultiplyAffine(parent_->localToWorldMatrix(), local);
         worldRotation_ = parent_->rotation() * localRotation_;
     } else {
         world_ = local;

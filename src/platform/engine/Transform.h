@@ -72,14 +72,14 @@ public:
     // Bumped on every change of this transform or one above it; systems compare it to skip work.
     std::uint32_t version() const { return version_; }
 
-    // The one system told of this transform's changes (see TransformObserver), or nullptr, and a number
-    // that system keeps here to find its own records of the transform.
-    TransformObserver* observer() const { return observer_; }
-    int observerTag() const { return observerTag_; }
-    void SetObserver(TransformObserver* observer, int tag = -1);
-    void SetObserverTag(int tag) { observerTag_ = tag; }
+    // The system told of this transform's changes on a watch (see TransformObserver), or nullptr, and a
+    // number that system keeps here to find its own records of the transform.
+    TransformObserver* observer(TransformWatch w) const { return watch(w).observer; }
+    int observerTag(TransformWatch w) const { return watch(w).tag; }
+    void SetObserver(TransformWatch w, TransformObserver* observer, int tag = -1);
+    void SetObserverTag(TransformWatch w, int tag) { watch(w).tag = tag; }
     // The observer has seen the changes so far: the next one is reported again.
-    void AcknowledgeChange() { changeReported_ = false; }
+    void AcknowledgeChange(TransformWatch w) { watch(w).reported = false; }
 
 private:
     friend class GameObject;
@@ -101,10 +101,15 @@ private:
     mutable Matrix4x4 world_{1.0f};
     mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty_ = true;
-    bool changeReported_ = false;
     std::uint32_t version_ = 1;
-    TransformObserver* observer_ = nullptr;
-    int observerTag_ = -1;
+    struct Watch {
+        TransformObserver* observer = nullptr;
+        int tag = -1;
+        bool reported = false;
+    };
+    Watch& watch(TransformWatch w) { return watches_[static_cast<int>(w)]; }
+    const Watch& watch(TransformWatch w) const { return watches_[static_cast<int>(w)]; }
+    Watch watches_[kTransformWatches];
 };
 
 }  // namespace lanehop

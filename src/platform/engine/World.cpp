@@ -193,6 +193,7 @@ void World::RequestDestroy(Object* obj, float delay) {
         MarkSubtreeDestroying(*go);
     } else {
         obj->destroying_ = true;
+        if (auto* c = dynamic_cast<Component*>(obj)) c->OnDestroyRequested();
     }
     if (destroyQueue_.capacity() == 0) destroyQueue_.reserve(256);
     destroyQueue_.push_back(obj);
@@ -200,7 +201,10 @@ void World::RequestDestroy(Object* obj, float delay) {
 
 void World::MarkSubtreeDestroying(GameObject& go) {
     go.destroying_ = true;
-    for (auto& c : go.components_) c->destroying_ = true;
+    for (auto& c : go.components_) {
+        c->destroying_ = true;
+        c->OnDestroyRequested();
+    }
     Transform& t = go.transform();
     for (std::size_t i = 0; i < t.childCount(); ++i) MarkSubtreeDestroying(t.GetChild(i)->gameObject());
 }

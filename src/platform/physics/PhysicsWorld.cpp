@@ -16,6 +16,7 @@
 namespace lanehop {
 
 namespace {
+constexpr TransformWatch kWatch = TransformWatch::Physics;
 constexpr float kCellSize = 4.0f;
 constexpr long long kMaxEntryCells = 1024;  // bigger colliders are tested by every query instead
 constexpr long long kMaxQueryCells = 4096;
@@ -251,8 +252,8 @@ void PhysicsWorld::StartWatching(int slot) {
     e.watch = static_cast<int>(placed_.size());
     placed_.push_back(slot);
     Transform& t = *e.transform;
-    e.nextOnTransform = t.observer() == this ? t.observerTag() : -1;
-    t.SetObserver(this, slot);
+    e.nextOnTransform = t.observer(kWatch) == this ? t.observerTag(kWatch) : -1;
+    t.SetObserver(kWatch, this, slot);
 }
 
 void PhysicsWorld::StopWatching(int slot) {
@@ -263,10 +264,10 @@ void PhysicsWorld::StopWatching(int slot) {
     placed_.pop_back();
     e.watch = -1;
     Transform& t = *e.transform;
-    if (t.observerTag() == slot) {
-        t.SetObserverTag(e.nextOnTransform);
+    if (t.observerTag(kWatch) == slot) {
+        t.SetObserverTag(kWatch, e.nextOnTransform);
     } else {
-        for (int s = t.observerTag(); s >= 0;) {
+        for (int s = t.observerTag(kWatch); s >= 0;) {
             Entry& before = entries_[static_cast<std::size_t>(s)];
             if (before.nextOnTransform == slot) {
                 before.nextOnTransform = e.nextOnTransform;
@@ -288,8 +289,8 @@ void PhysicsWorld::ProcessMoved() {
     for (std::size_t i = 0; i < moved_.size(); ++i) {
         Transform* t = moved_[i].get();
         if (!t) continue;
-        t->AcknowledgeChange();
-        for (int slot = t->observerTag(); slot >= 0;) {
+        t->AcknowledgeChange(kWatch);
+        for (int slot = t->observerTag(kWatch); slot >= 0;) {
             const Entry& e = entries_[static_cast<std::size_t>(slot)];
             const int next = e.nextOnTransform;
             if (e.place != Place::None && Changed(e)) Moved(slot);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "platform/engine/Math.h"
 #include "platform/render/Bounds.h"
@@ -22,6 +23,26 @@ public:
             if (glm::dot(Vector3(p), b.center) + p.w < -reach) return false;
         }
         return true;
+    }
+
+    enum class Side { Outside, Across, Inside };
+    // Where a box lies for certain: Outside when Intersects() is false for it and for every box it
+    // holds, Inside when Intersects() is true for every box it holds; Across otherwise, and whenever
+    // rounding could decide (the box within a little slack of a plane).
+    Side Classify(const Bounds& b) const {
+        Side side = Side::Inside;
+        for (std::size_t i = 0; i < planes_.size(); ++i) {
+            const Vector4& p = planes_[i];
+            const Vector3& a = absNormals_[i];
+            const float reach = a.x * b.extents.x + a.y * b.extents.y + a.z * b.extents.z;
+            const Vector3 n(p);
+            const float distance = glm::dot(n, b.center) + p.w;
+            const Vector3 c = glm::abs(b.center);
+            const float slack = 1e-3f + 1e-5f * (a.x * c.x + a.y * c.y + a.z * c.z + std::abs(p.w) + reach);
+            if (distance + reach < -slack) return Side::Outside;
+            if (distance - reach <= slack) side = Side::Across;
+        }
+        return side;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -12,6 +13,7 @@ namespace lanehop {
 
 namespace {
 std::uint64_t g_nextMeshId = 1;
+std::atomic<std::uint64_t> g_shapeChanges{0};
 
 Vector3 RingCentre(std::span<const Vector3> ring) {
     Vector3 c{0.0f};
@@ -61,8 +63,13 @@ Mesh::~Mesh() {
     GpuReleaseQueue::Push(GpuReleaseQueue::Kind::Mesh, gpu);
 }
 
+std::uint64_t Mesh::ShapeChanges() {
+    return g_shapeChanges.load(std::memory_order_relaxed);
+}
+
 void Mesh::MarkModified() {
     ++version_;
+    g_shapeChanges.fetch_add(1, std::memory_order_relaxed);
     TrimSlack(vertices);
     TrimSlack(indices);
     if (vertices.empty()) {

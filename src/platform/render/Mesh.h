@@ -53,6 +53,9 @@ public:
     // Call after editing vertices or indices: refreshes the bounds, frees the room the vectors grew
     // beyond what they hold, and asks for a new upload.
     void MarkModified();
+    // How many times any mesh was modified in this process: whoever keeps mesh bounds measures again
+    // when it moved on.
+    static std::uint64_t ShapeChanges();
 
     int subMeshCount() const;
     SubMesh subMesh(int i) const;

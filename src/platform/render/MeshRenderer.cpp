@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Transform.h"
+#include "platform/render/CullGrid.h"
 
 namespace lanehop {
 
@@ -33,6 +34,11 @@ MeshRenderer::~MeshRenderer() {
     all.pop_back();
 }
 
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> m) {
+    mesh = std::move(m);
+    CullGrid::Renderers().Remeasure(*this);
+}
+
 void MeshRenderer::SetMaterial(std::shared_ptr<Material> m) {
     materials.clear();
     if (m) materials.push_back(std::move(m));
@@ -52,6 +58,7 @@ void MeshRenderer::OnEnable() {
     auto& enabled = EnabledList();
     enabled.insert(std::lower_bound(enabled.begin(), enabled.end(), this), this);
     listed_ = true;
+    if (!IsDestroying()) CullGrid::Renderers().Add(*this);
 }
 
 // A renderer switched off while in view leaves it at the next visibility pass, which finds it still
@@ -62,12 +69,22 @@ void MeshRenderer::OnDisable() {
     if (visible_) Withdrawn().push_back(Handle<MeshRenderer>(this));
 }
 
+void MeshRenderer::OnRespawn() {
+    visible_ = false;
+    CullGrid::Renderers().SetVisible(*this, false);
+}
+
+void MeshRenderer::OnDestroyRequested() {
+    CullGrid::Renderers().Remove(*this);
+}
+
 void MeshRenderer::Unlist() {
     if (!listed_) return;
     auto& enabled = EnabledList();
     const auto it = std::lower_bound(enabled.begin(), enabled.end(), this);
     if (it != enabled.end() && *it == this) enabled.erase(it);
     listed_ = false;
+    CullGrid::Renderers().Remove(*this);
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() {

@@ -22,6 +22,7 @@ public:
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
     ~MeshRenderer() override;
 
+    // Swap the mesh of an enabled renderer through SetMesh, so the culling grid measures it again.
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
     // Per-renderer colour multiplied into the material's; kept out of the material so batching holds.
@@ -30,6 +31,7 @@ public:
     // The first material (shared with every renderer that uses it), or nullptr.
     Material* material() const { return materials.empty() ? nullptr : materials[0].get(); }
     void SetMaterial(std::shared_ptr<Material> m);
+    void SetMesh(std::shared_ptr<Mesh> m);
 
     // True while some camera sees it, as of the last visibility pass.
     bool isVisible() const { return visible_; }
@@ -41,7 +43,9 @@ public:
     void OnDisable() override;
     // A recycled copy's renderer starts unseen, as a new one does: a withdrawal the visibility pass
     // passed over (its object was being destroyed then) does not carry into the next use.
-    void OnRespawn() override { visible_ = false; }
+    void OnRespawn() override;
+    // A renderer about to go is culled no more.
+    void OnDestroyRequested() override;
 
     // Every renderer made (and woken) and not yet freed, enabled or not, in no particular order.
     static const std::vector<MeshRenderer*>& All();
@@ -50,6 +54,7 @@ public:
 
 private:
     friend class RenderSystem;
+    friend class CullGrid;
 
     void Unlist();
     // Renderers disabled while visible, for the render system to report invisible.
@@ -60,6 +65,7 @@ private:
     bool registered_ = false;
     std::size_t registryIndex_ = 0;  // place in All()
     bool listed_ = false;            // in Enabled()
+    int cullSlot_ = -1;              // its entry in CullGrid::Renderers()
     // Place in the render system's last sorted draw list, and which sort that was.
     mutable std::uint32_t drawRank_ = 0;
     mutable std::uint32_t rankStamp_ = 0;

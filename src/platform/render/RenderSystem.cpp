@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CullGrid.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
@@ -91,31 +92,64 @@ void ReserveFor(std::vector<T>& v, std::size_t n) {
 }
 }  // namespace
 
-// One walk over the enabled renderers tests each against every camera's view and notes who entered
-// or left; renderers disabled while in view come from the withdrawn list instead.
+// The enabled renderers are walked column by column of the culling grid: a column wholly outside every
+// view is passed over (its renderers were found unseen once), one wholly inside a view puts all of its
+// renderers in that view untested, and only those in columns a view's edge crosses, or kept loose, are
+// tested one by one. Renderers disabled while in view come from the withdrawn list. Who entered or left
+// a view is told in address order, the order the enabled list keeps.
 void RenderSystem::Visibility() {
     GatherViews();
     transitions_.clear();
-    const auto& enabled = MeshRenderer::Enabled();
-    ReserveFor(transitions_, enabled.size() + MeshRenderer::Withdrawn().size());
-    for (std::size_t i = 0; i < enabled.size(); ++i) {
-        MeshRenderer* r = enabled[i];
-        // Listed renderers are enabled on active objects (they leave the list when either changes),
-        // so only a destroy this frame makes one not live.
-        const bool seen = !r->IsDestroying() && r->mesh && CullRenderer(*r);
-        if (seen == r->visible_ || r->IsDestroying()) continue;
-        r->visible_ = seen;
-        transitions_.push_back(Transition{Handle<MeshRenderer>(r), seen});
-    }
+    CullGrid& grid = CullGrid::Renderers();
+    grid.Update();
+    ReserveFor(transitions_, grid.size() + MeshRenderer::Withdrawn().size());
+    for (std::size_t c = 0; c < grid.cellCount(); ++c) CullCell(grid, c);
+    for (int v = 0; v < viewCount_; ++v) views_[static_cast<std::size_t>(v)].side = Frustum::Side::Across;
+    grid.ForEachLoose([this](CullGrid::Member& m) {
+        const bool seen = m.renderer->mesh && CullRenderer(m);
+        if (seen != m.visible) NoteTransition(m, seen);
+    });
+    std::sort(transitions_.begin(), transitions_.end(),
+              [](const Transition& a, const Transition& b) { return a.at < b.at; });
     auto& withdrawn = MeshRenderer::Withdrawn();
     for (const Handle<MeshRenderer>& h : withdrawn) {
         MeshRenderer* r = h.get();
         if (!r || !r->visible_ || r->listed_ || r->IsDestroying()) continue;
         r->visible_ = false;
-        transitions_.push_back(Transition{h, false});
+        transitions_.push_back(Transition{h, r, false});
     }
     withdrawn.clear();
     DeliverTransitions();
+}
+
+void RenderSystem::NoteTransition(CullGrid::Member& m, bool seen) {
+    m.visible = seen;
+    m.renderer->visible_ = seen;
+    transitions_.push_back(Transition{Handle<MeshRenderer>(m.renderer), m.renderer, seen});
+}
+
+// Renderers whose destroy was asked for have left the grid, so what it holds is live.
+void RenderSystem::CullCell(CullGrid& grid, std::size_t cell) {
+    const Bounds& box = grid.cellBox(cell);
+    bool anyInView = false;
+    for (int v = 0; v < viewCount_; ++v) {
+        CameraView& view = views_[static_cast<std::size_t>(v)];
+        view.side = view.frustum.Classify(box);
+        anyInView = anyInView || view.side != Frustum::Side::Outside;
+    }
+    if (!anyInView) {
+        if (grid.settled(cell)) return;
+        grid.ForEachInCell(cell, [this](CullGrid::Member& m) {
+            if (m.visible) NoteTransition(m, false);
+        });
+        grid.SetSettled(cell, true);
+        return;
+    }
+    grid.SetSettled(cell, false);
+    grid.ForEachInCell(cell, [this](CullGrid::Member& m) {
+        const bool seen = CullRenderer(m);
+        if (seen != m.visible) NoteTransition(m, seen);
+    });
 }
 
 void RenderSystem::GatherViews() {
@@ -135,13 +169,18 @@ void RenderSystem::GatherViews() {
     }
 }
 
-bool RenderSystem::CullRenderer(MeshRenderer& r) {
-    const Bounds& bounds = r.bounds();
+// Views whose side for the renderer's column is known skip the test: Inside ones take it, Outside ones
+// do not. Loose renderers are tested by every view (their views are marked Across).
+bool RenderSystem::CullRenderer(const CullGrid::Member& m) {
     bool seen = false;
     for (int v = 0; v < viewCount_; ++v) {
         CameraView& view = views_[static_cast<std::size_t>(v)];
-        if (!view.frustum.Intersects(bounds)) continue;
-        view.visible.push_back(Seen{&r, bounds.center});
+        if (view.side == Frustum::Side::Outside) continue;
+        if (view.side == Frustum::Side::Across && !view.frustum.Intersects(m.bounds)) continue;
+        // Field by field: a whole Seen built on the stack and copied cost a stalled load each time.
+        Seen& s = view.visible.emplace_back();
+        s.renderer = m.renderer;
+        s.centre = m.bounds.center;
         seen = true;
     }
     return seen;

@@ -1,13 +1,13 @@
 // Render: meshes, materials, cameras, sky and fog, shader globals, particles and the 2D canvas,
 // drawn through a backend (OpenGL in the window, null headless and in tests).
 //
-// RenderSystem is the frame loop's rendering step. Visibility() culls every enabled renderer against
-// every enabled camera (with the field of view each camera's OnPreCull hooks leave) in one walk and
-// tells the renderer's object when it enters any view or leaves all of them; disabled renderers are
-// not walked. Render() draws each camera's visible renderers and the particles: opaque ones in one
-// instanced call per mesh and material, the calls ordered by their nearest instance and each call's
-// instances nearest first, so the depth test spares what they hide; then the sky where nothing opaque
-// covers it; then see-through ones farthest first; then the 2D canvas. A backend that draws nothing is
+// RenderSystem is the frame loop's rendering step. Visibility() culls the enabled renderers against
+// every enabled camera (with the field of view each camera's OnPreCull hooks leave), a column of the
+// culling grid at a time, and tells the renderer's object when it enters any view or leaves all of
+// them; disabled renderers are not walked. Render() draws each camera's visible renderers and the particles:
+// opaque ones in one instanced call per mesh and material, the calls ordered by their nearest instance and
+// each call's instances nearest first, so the depth test spares what they hide; then the sky where nothing
+// opaque covers it; then see-through ones farthest first; then the 2D canvas. A backend that draws nothing is
 // only counted: it is told the calls, instances and triangles those lists would make, without the
 // opaque sort or the instances. A steady frame allocates nothing.
 #pragma once
@@ -20,6 +20,7 @@
 #include "platform/engine/Object.h"
 #include "platform/render/Canvas2D.h"
 #include "platform/render/CanvasPainter.h"
+#include "platform/render/CullGrid.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderStats.h"
@@ -58,10 +59,12 @@ private:
     struct CameraView {
         Camera* camera = nullptr;
         Frustum frustum;
+        Frustum::Side side = Frustum::Side::Across;  // of the column being culled
         std::vector<Seen> visible;
     };
     struct Transition {
         Handle<MeshRenderer> renderer;
+        const MeshRenderer* at = nullptr;  // for the order they are told in
         bool visible = false;
     };
     struct DrawSource {
@@ -106,7 +109,9 @@ private:
     };
 
     void GatherViews();
-    bool CullRenderer(MeshRenderer& r);
+    void CullCell(CullGrid& grid, std::size_t cell);
+    bool CullRenderer(const CullGrid::Member& m);
+    void NoteTransition(CullGrid::Member& m, bool seen);
     void DeliverTransitions();
     void DrawCamera(CameraView& view);
     void CollectRenderers(const std::vector<Seen>& visible);

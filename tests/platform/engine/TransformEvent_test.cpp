@@ -1,4 +1,9 @@
+#include <random>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/TransformObserver.h"
 
 #include "support/EngineFixture.h"
 
@@ -49,6 +54,65 @@ TEST_F(TransformTest, FindWalksNamedPaths) {
 }
 
 using EventTest = EngineFixture;
+
+// World matrices are composed without the full 4 x 4 products; they must equal those products exactly
+// (zeros may differ in sign only, which == does not see), down a chain with turns and uneven scales.
+TEST_F(TransformTest, WorldMatricesEqualTheFullProductsExactly) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> place(-500.0f, 500.0f), angle(-180.0f, 180.0f), size(0.25f, 3.0f);
+    for (int round = 0; round < 200; ++round) {
+        Transform* parent = nullptr;
+        Matrix4x4 expected(1.0f);
+        for (int depth = 0; depth < 4; ++depth) {
+            GameObject* go = GameObject::Create("Link", parent);
+            Transform& t = go->transform();
+            t.SetLocalPosition(Vector3(place(rng), place(rng), place(rng)));
+            t.SetLocalEulerAngles(Vector3(angle(rng), angle(rng), angle(rng)));
+            t.SetLocalScale(Vector3(size(rng), size(rng), size(rng)));
+            const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), t.localPosition()) *
+                                    glm::mat4_cast(t.localRotation()) *
+                                    glm::scale(Matrix4x4(1.0f), t.localScale());
+            expected = parent ? expected * local : local;
+            const Matrix4x4& got = t.localToWorldMatrix();
+            for (int c = 0; c < 4; ++c) {
+                for (int r = 0; r < 4; ++r) ASSERT_EQ(got[c][r], expected[c][r]) << round << " " << depth;
+            }
+            parent = &t;
+        }
+    }
+}
+
+// Physics and rendering follow a transform on watches of their own: each hears of a move once until
+// it acknowledges it, and one letting go leaves the other in place.
+TEST_F(TransformTest, EachWatchIsToldOfMovesApart) {
+    struct Listener : TransformObserver {
+        int told = 0;
+        void OnTransformChanged(Transform&) override { ++told; }
+    };
+    Listener physics, render;
+    GameObject* parent = GameObject::Create("Block");
+    GameObject* child = GameObject::Create("Coin", &parent->transform());
+    Transform& t = child->transform();
+    t.SetObserver(TransformWatch::Physics, &physics, 3);
+    t.SetObserver(TransformWatch::Render, &render, 8);
+    EXPECT_EQ(t.observerTag(TransformWatch::Physics), 3);
+    EXPECT_EQ(t.observerTag(TransformWatch::Render), 8);
+    t.SetLocalPosition(Vector3(1, 0, 0));
+    t.SetLocalPosition(Vector3(2, 0, 0));
+    EXPECT_EQ(physics.told, 1);
+    EXPECT_EQ(render.told, 1);
+    t.AcknowledgeChange(TransformWatch::Render);
+    parent->transform().SetPosition(Vector3(0, 0, 5));  // a parent's move reaches the child's watches
+    EXPECT_EQ(physics.told, 1);
+    EXPECT_EQ(render.told, 2);
+    t.AcknowledgeChange(TransformWatch::Physics);
+    t.SetObserver(TransformWatch::Render, nullptr);
+    t.AcknowledgeChange(TransformWatch::Render);
+    t.SetLocalEulerAngles(Vector3(0, 90, 0));
+    EXPECT_EQ(physics.told, 2);
+    EXPECT_EQ(render.told, 2);
+    EXPECT_EQ(t.observer(TransformWatch::Physics), &physics);
+}
 
 TEST_F(EventTest, HandlersRunInOrderAndMayRemoveThemselvesDuringARaise) {
     Event<std::string_view> ev;
