@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "track/AutoMoveAndRotate.h"
 #include "track/ShurikenController.h"
 #include "track/coinControl.h"
@@ -54,9 +55,9 @@ void BuildCoin(GameObject& coin) {
     box.isTrigger = true;
     box.setSize(kCoinBox);
     box.setCenter(Props::Center(PropKind::Coin));
-    auto& spin = coin.AddComponent<AutoMoveAndRotate>();
-    spin.rotateDegreesPerSecond = Vector3(0.0f, kCoinSpin, 0.0f);
-    spin.rotateSpace = Space::World;
+    // The coin turns as it is drawn; its box stays square to the track, so a pick-up does not hang on
+    // the angle the coin happens to show.
+    if (auto* look = coin.GetComponent<MeshRenderer>()) look->spinDegreesPerSecond = kCoinSpin;
     coin.AddComponent<coinControl>();
 }
 

@@ -46,6 +46,11 @@ void CullGrid::Add(MeshRenderer& r) {
     e.transform = &r.transform();
     r.cullSlot_ = slot;
     ++members_;
+    // Every member may report a move in one frame: room for that is made here, not in the frame.
+    if (moved_.capacity() < members_) {
+        moved_.reserve(members_ + members_ / 2 + 64);
+        remeasure_.reserve(members_ + members_ / 2 + 64);
+    }
     Watch(slot);
     Measure(slot);
 }

@@ -74,14 +74,19 @@ void Mesh::MarkModified() {
     TrimSlack(indices);
     if (vertices.empty()) {
         bounds_ = Bounds{};
+        spinBounds_ = Bounds{};
         return;
     }
     Vector3 lo = vertices[0].position, hi = vertices[0].position;
+    float reach = 0.0f;  // squared, from the y axis
     for (const MeshVertex& v : vertices) {
         lo = glm::min(lo, v.position);
         hi = glm::max(hi, v.position);
+        reach = std::max(reach, v.position.x * v.position.x + v.position.z * v.position.z);
     }
     bounds_ = Bounds::FromMinMax(lo, hi);
+    const float r = std::sqrt(reach);
+    spinBounds_ = Bounds::FromMinMax(Vector3(-r, lo.y, -r), Vector3(r, hi.y, r));
 }
 
 int Mesh::subMeshCount() const {

@@ -50,6 +50,8 @@ public:
     std::uint64_t id() const { return id_; }
     std::uint32_t version() const { return version_; }
     const Bounds& bounds() const { return bounds_; }
+    // The box that holds the mesh turned by any angle about its own y axis.
+    const Bounds& spinBounds() const { return spinBounds_; }
     // Call after editing vertices or indices: refreshes the bounds, frees the room the vectors grew
     // beyond what they hold, and asks for a new upload.
     void MarkModified();
@@ -95,6 +97,7 @@ private:
     std::uint64_t id_ = 0;
     std::uint32_t version_ = 1;
     Bounds bounds_;
+    Bounds spinBounds_;
 };
 
 }  // namespace lanehop

@@ -1,7 +1,11 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/CullGrid.h"
 
@@ -102,14 +106,21 @@ std::vector<Handle<MeshRenderer>>& MeshRenderer::Withdrawn() {
 
 const Bounds& MeshRenderer::bounds() const {
     const Transform& t = transform();
-    const std::uint64_t meshKey = mesh ? (mesh->id() << 32) ^ mesh->version() : 0;
+    const bool spin = spinDegreesPerSecond != 0.0f;
+    const std::uint64_t meshKey = mesh ? ((mesh->id() << 32) ^ mesh->version()) * 2 + (spin ? 1 : 0) : 0;
     if (t.version() != boundsTransformVersion_ || meshKey != boundsMeshKey_) {
-        worldBounds_ =
-            mesh ? mesh->bounds().Transformed(t.localToWorldMatrix()) : Bounds{t.position(), Vector3(0)};
+        const Bounds* local = mesh ? (spin ? &mesh->spinBounds() : &mesh->bounds()) : nullptr;
+        worldBounds_ = local ? local->Transformed(t.localToWorldMatrix()) : Bounds{t.position(), Vector3(0)};
         boundsTransformVersion_ = t.version();
         boundsMeshKey_ = meshKey;
     }
     return worldBounds_;
+}
+
+Matrix4x4 MeshRenderer::SpinMatrix() const {
+    const double turns = Time::timeAsDouble * static_cast<double>(spinDegreesPerSecond) / 360.0;
+    const auto degrees = static_cast<float>((turns - std::floor(turns)) * 360.0);
+    return glm::rotate(Matrix4x4(1.0f), glm::radians(degrees), Vector3(0.0f, 1.0f, 0.0f));
 }
 
 }  // namespace lanehop

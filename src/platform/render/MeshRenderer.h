@@ -27,6 +27,13 @@ public:
     std::vector<std::shared_ptr<Material>> materials;
     // Per-renderer colour multiplied into the material's; kept out of the material so batching holds.
     Color tint{1.0f};
+    // Turns the drawn mesh about the object's own up axis at this many degrees a second of game time,
+    // without touching the transform: a look, not a motion. Colliders and children do not turn, and
+    // culling uses a box that holds every angle, so a spinning renderer is never measured again.
+    // Set it before the renderer is enabled.
+    float spinDegreesPerSecond = 0.0f;
+    // The mesh's turn for now, to be multiplied after the object's world matrix.
+    Matrix4x4 SpinMatrix() const;
 
     // The first material (shared with every renderer that uses it), or nullptr.
     Material* material() const { return materials.empty() ? nullptr : materials[0].get(); }

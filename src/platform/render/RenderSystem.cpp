@@ -400,7 +400,10 @@ void RenderSystem::SubmitRun(const std::vector<DrawItem>& items, const Run& run)
     batch_.clear();
     for (std::uint32_t i = run.start; i < run.end; ++i) {
         const DrawSource& s = sources_[items[i].source];
-        if (s.renderer) {
+        if (s.renderer && s.renderer->spinDegreesPerSecond != 0.0f) {
+            const Matrix4x4 model = s.renderer->transform().localToWorldMatrix() * s.renderer->SpinMatrix();
+            batch_.push_back(InstanceData{model, s.renderer->tint});
+        } else if (s.renderer) {
             batch_.push_back(InstanceData{s.renderer->transform().localToWorldMatrix(), s.renderer->tint});
         } else {
             batch_.push_back(particles_[s.particle]);

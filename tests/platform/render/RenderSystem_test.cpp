@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -44,6 +46,7 @@ public:
     struct Call {
         std::string what;
         std::vector<float> depths;
+        std::vector<Matrix4x4> models;
     };
     std::vector<Call> calls;
     const char* name() const override { return "recording"; }
@@ -51,11 +54,14 @@ public:
 protected:
     void OnBeginFrame(int, int) override { calls.clear(); }
     void OnBeginCamera(const CameraState&, const SceneLighting&) override {}
-    void OnDrawSky(const Material&) override { calls.push_back(Call{"sky", {}}); }
+    void OnDrawSky(const Material&) override { calls.push_back(Call{"sky", {}, {}}); }
     void OnDrawInstanced(const Mesh&, int, const Material& material,
                          std::span<const InstanceData> items) override {
-        Call call{material.name, {}};
-        for (const InstanceData& item : items) call.depths.push_back(item.model[3].z);
+        Call call{material.name, {}, {}};
+        for (const InstanceData& item : items) {
+            call.depths.push_back(item.model[3].z);
+            call.models.push_back(item.model);
+        }
         calls.push_back(call);
     }
     void OnDrawCanvas(std::span<const CanvasVertex>, std::span<const CanvasBatch>) override {}
@@ -315,6 +321,40 @@ TEST_F(RenderSystemTest, ABackendThatDrawsNothingIsCountedAsADrawingOneWouldBe) 
         EXPECT_EQ(system->stats().drawCalls, drawn.drawCalls);
         EXPECT_EQ(system->stats().instances, drawn.instances);
         EXPECT_EQ(system->stats().triangles, drawn.triangles);
+    }
+}
+
+// A spinning renderer is drawn turned by its rate times the game time, about its own up axis, while
+// its transform stays as it is; its box holds it at every angle.
+TEST_F(RenderSystemTest, ASpinningRendererTurnsAsDrawnAndItsTransformStays) {
+    MakeCamera("Main Camera", Vector3(0));
+    auto plank = Mesh::Box(Vector3(3.0f, 1.0f, 0.5f));
+    MeshRenderer& r = MakeRenderer(plank, material, Vector3(0, 0, 20));
+    r.transform().SetLocalScale(Vector3(2.0f));
+    r.spinDegreesPerSecond = 90.0f;
+    RecordingBackend& backend = Record();
+    const std::uint32_t version = r.transform().version();
+    const Bounds box = r.bounds();
+    Frames(30);  // one second of game time
+    ASSERT_EQ(backend.calls.size(), 1u);
+    const Matrix4x4& model = backend.calls[0].models.at(0);
+    const float turned = static_cast<float>(Time::timeAsDouble) * 90.0f;
+    const Matrix4x4 expected = r.transform().localToWorldMatrix() *
+                               glm::rotate(Matrix4x4(1.0f), glm::radians(turned), Vector3(0, 1, 0));
+    for (int c = 0; c < 4; ++c) {
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(model[c][k], expected[c][k], 1e-4f);
+    }
+    EXPECT_NEAR(model[0].z, -2.0f, 1e-3f) << "a quarter turn sends the x axis to -z";
+    EXPECT_EQ(r.transform().version(), version);
+    for (float degrees = 0.0f; degrees < 360.0f; degrees += 7.5f) {
+        const Matrix4x4 m = r.transform().localToWorldMatrix() *
+                            glm::rotate(Matrix4x4(1.0f), glm::radians(degrees), Vector3(0, 1, 0));
+        for (const MeshVertex& v : plank->vertices) {
+            const Vector3 p(m * Vector4(v.position, 1.0f));
+            for (int a = 0; a < 3; ++a) {
+                EXPECT_LE(std::abs(p[a] - box.center[a]), box.extents[a] + 1e-4f) << degrees;
+            }
+        }
     }
 }
 
