@@ -25,6 +25,15 @@ RenderSystem* g_current = nullptr;
 bool Live(const Component& c) {
     return !c.IsDestroying() && c.isActiveAndEnabled();
 }
+}  // namespace
+
+// A seen renderer may have been switched off or doomed by a visibility handler since it was culled.
+// Its own list flag says whether it is enabled on an active object, without a look at the object.
+bool RenderSystem::Drawable(const MeshRenderer& r) {
+    return r.listed_ && !r.IsDestroying() && r.mesh;
+}
+
+namespace {
 
 template <class Hook>
 void DeliverToEnabled(GameObject& go, Hook hook) {
@@ -299,7 +308,7 @@ void RenderSystem::AddSource(const DrawSource& source, const Vector3& centre) {
 void RenderSystem::CollectRenderers(const std::vector<Seen>& visible) {
     for (const Seen& seen : visible) {
         const MeshRenderer& r = *seen.renderer;
-        if (!Live(r) || !r.mesh) continue;
+        if (!Drawable(r)) continue;
         for (std::size_t i = 0; i < r.materials.size(); ++i) {
             if (r.materials[i])
                 AddSource(DrawSource{r.mesh.get(), r.materials[i].get(), static_cast<int>(i), &r, 0},
@@ -418,8 +427,9 @@ void RenderSystem::SubmitRun(const std::vector<DrawItem>& items, const Run& run)
 // keys, so those are sorted and split as drawn. Nothing is gathered, so no instance matrix is made.
 void RenderSystem::CountCamera(const CameraView& view, bool sky) {
     eye_ = view.camera->transform().position();
-    std::size_t parts = 0;
-    for (const Seen& seen : view.visible) parts += std::max<std::size_t>(seen.renderer->materials.size(), 1);
+    // Sized by renderers, not by their materials, so the list is not walked twice: the key set grows
+    // when a frame holds more keys than any before.
+    std::size_t parts = view.visible.size();
     for (ParticleSystem* ps : ParticleSystem::All()) parts += ps->particleCount();
     StartKeyCount(parts);
     sources_.clear();
@@ -427,9 +437,11 @@ void RenderSystem::CountCamera(const CameraView& view, bool sky) {
     ReserveFor(sources_, parts + 256);
     ReserveFor(transparent_, parts + 256);
     ReserveFor(runs_, parts + 256);
-    for (const Seen& seen : view.visible) {
+    for (std::size_t v = 0; v < view.visible.size(); ++v) {
+        if (v + 8 < view.visible.size()) __builtin_prefetch(view.visible[v + 8].renderer);
+        const Seen& seen = view.visible[v];
         const MeshRenderer& r = *seen.renderer;
-        if (!Live(r) || !r.mesh) continue;
+        if (!Drawable(r)) continue;
         for (std::size_t i = 0; i < r.materials.size(); ++i) {
             if (r.materials[i]) {
                 CountSource(DrawSource{r.mesh.get(), r.materials[i].get(), static_cast<int>(i), &r, 0},
@@ -479,18 +491,40 @@ void RenderSystem::StartKeyCount(std::size_t most) {
         std::fill(countMarks_.begin(), countMarks_.end(), 0);
         countMark_ = 1;
     }
+    countUsed_ = 0;
 }
 
 bool RenderSystem::FirstOfKey(std::uint64_t key) {
     const std::size_t mask = countKeys_.size() - 1;
-    for (std::size_t i = ((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = KeySlot(key, mask);; i = (i + 1) & mask) {
         if (countMarks_[i] != countMark_) {
             countMarks_[i] = countMark_;
             countKeys_[i] = key;
+            if (2 * ++countUsed_ > countKeys_.size()) GrowKeyCount();
             return true;
         }
         if (countKeys_[i] == key) return false;
     }
+}
+
+std::size_t RenderSystem::KeySlot(std::uint64_t key, std::size_t mask) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+}
+
+// More keys in this count than the set was sized for: the ones met so far move to a set twice as big.
+void RenderSystem::GrowKeyCount() {
+    std::vector<std::uint64_t> keys(countKeys_.size() * 2, 0);
+    std::vector<std::uint32_t> marks(countKeys_.size() * 2, 0);
+    const std::size_t mask = keys.size() - 1;
+    for (std::size_t i = 0; i < countKeys_.size(); ++i) {
+        if (countMarks_[i] != countMark_) continue;
+        std::size_t j = KeySlot(countKeys_[i], mask);
+        while (marks[j] == countMark_) j = (j + 1) & mask;
+        marks[j] = countMark_;
+        keys[j] = countKeys_[i];
+    }
+    countKeys_.swap(keys);
+    countMarks_.swap(marks);
 }
 
 void RenderSystem::DrawCanvasLayer() {

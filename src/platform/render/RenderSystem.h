@@ -125,6 +125,9 @@ private:
     void CountSource(const DrawSource& source, const Vector3& centre);
     void StartKeyCount(std::size_t most);
     bool FirstOfKey(std::uint64_t key);
+    static std::size_t KeySlot(std::uint64_t key, std::size_t mask);
+    void GrowKeyCount();
+    static bool Drawable(const MeshRenderer& r);
     void DrawCanvasLayer();
     void UpdateStats();
 
@@ -154,6 +157,7 @@ private:
     std::vector<std::uint64_t> countKeys_;
     std::vector<std::uint32_t> countMarks_;
     std::uint32_t countMark_ = 0;
+    std::size_t countUsed_ = 0;  // keys in the set for this count
 };
 
 }  // namespace lanehop

@@ -306,6 +306,17 @@ TEST_F(RenderSystemTest, ABackendThatDrawsNothingIsCountedAsADrawingOneWouldBe) 
         // See-through ones alternate with distance, so their calls split.
         MakeRenderer(cube, i % 2 ? glassA : glassB, Vector3(1, 0, z));
     }
+    // Renderers with a material for each face: far more keys than renderers, more than the counting
+    // set is first made for.
+    auto faces = Mesh::Box(Vector3(0.2f));
+    for (int f = 0; f < 6; ++f)
+        faces->subMeshes.push_back(Mesh::SubMesh{static_cast<std::uint32_t>(6 * f), 6});
+    for (int i = 0; i < 300; ++i) {
+        MeshRenderer& r =
+            MakeRenderer(faces, Named("face"), Vector3(0.3f * (i % 20) - 3.0f, 0.3f * (i / 20) - 2.0f, 30));
+        r.materials.clear();
+        for (int f = 0; f < 6; ++f) r.materials.push_back(Named("face"));
+    }
     auto& ps = GameObject::Create("Sparkle")->AddComponent<ParticleSystem>(32);
     ps.transform().SetPosition(Vector3(0, 0, 5));
     ps.ApplyPreset(ParticlePreset::CoinSparkle);
@@ -317,7 +328,7 @@ TEST_F(RenderSystemTest, ABackendThatDrawsNothingIsCountedAsADrawingOneWouldBe) 
         const RenderStats drawn = system->stats();
         system->SetBackend(nullptr);
         GameLoop::RunFrame(0.0);  // the same scene, counted
-        EXPECT_GT(drawn.drawCalls, 10);
+        EXPECT_GT(drawn.drawCalls, 1800);
         EXPECT_EQ(system->stats().drawCalls, drawn.drawCalls);
         EXPECT_EQ(system->stats().instances, drawn.instances);
         EXPECT_EQ(system->stats().triangles, drawn.triangles);
