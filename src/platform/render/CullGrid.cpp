@@ -32,9 +32,10 @@ CullGrid::~CullGrid() {
     }
 }
 
+// Never destroyed: renderers freed while the process ends still leave it.
 CullGrid& CullGrid::Renderers() {
-    static CullGrid grid;
-    return grid;
+    static CullGrid* const grid = new CullGrid();
+    return *grid;
 }
 
 void CullGrid::Add(MeshRenderer& r) {
