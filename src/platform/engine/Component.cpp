@@ -30,20 +30,23 @@ bool Component::isActiveAndEnabled() const {
 
 void Component::RegisterMessage(std::string_view name, std::function<void()> fn) {
     const int id = MessageNames::Intern(name);
-    for (Message& m : messages_) {
+    if (!messages_) messages_ = std::make_unique<std::vector<Message>>();
+    for (Message& m : *messages_) {
         if (m.nameId == id) {
             m.fn = std::move(fn);
             return;
         }
     }
-    messages_.push_back({id, std::move(fn)});
+    messages_->push_back({id, std::move(fn)});
 }
 
 bool Component::ReceiveMessageId(int nameId) {
-    for (std::size_t i = 0; i < messages_.size(); ++i) {
-        if (messages_[i].nameId == nameId) {
+    if (!messages_) return false;
+    std::vector<Message>& messages = *messages_;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (messages[i].nameId == nameId) {
             // Operations must not re-register names while they run (registration happens at set-up).
-            messages_[i].fn();
+            messages[i].fn();
             return true;
         }
     }
@@ -56,8 +59,10 @@ bool Component::ReceiveMessage(std::string_view name) {
 }
 
 bool Component::HasMessage(std::string_view name) const {
+    if (!messages_) return false;
     const int id = MessageNames::Find(name);
-    return std::any_of(messages_.begin(), messages_.end(), [id](const Message& m) { return m.nameId == id; });
+    return std::any_of(messages_->begin(), messages_->end(),
+                       [id](const Message& m) { return m.nameId == id; });
 }
 
 namespace {

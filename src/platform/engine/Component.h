@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -126,17 +127,20 @@ private:
         std::function<void()> fn;
     };
 
-    GameObject* gameObject_ = nullptr;
-    std::vector<Message> messages_;
+    // A scene holds tens of thousands of components, so the flags come first, where they fill the
+    // room left at the end of Object, and they take a bit each.
     unsigned char hooks_ = kAllHooks;  // set by AddComponent from the class
     unsigned char typeTags_ = 0;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
-    bool startQueued_ = false;
-    bool dead_ = false;    // torn down; freed at the end of the frame
-    bool listed_ = false;  // in the frame loop's per-hook lists
+    bool enabled_ : 1 = true;
+    bool awoken_ : 1 = false;
+    bool started_ : 1 = false;
+    bool enabledCalled_ : 1 = false;  // OnEnable delivered and OnDisable not yet
+    bool startQueued_ : 1 = false;
+    bool dead_ : 1 = false;    // torn down; freed at the end of the frame
+    bool listed_ : 1 = false;  // in the frame loop's per-hook lists
+    GameObject* gameObject_ = nullptr;
+    // Made by the first RegisterMessage: most components have no named operations.
+    std::unique_ptr<std::vector<Message>> messages_;
 };
 
 }  // namespace lanehop

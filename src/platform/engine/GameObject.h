@@ -1,6 +1,7 @@
 // GameObject: a named, tagged node of the scene with a Transform and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,8 +24,10 @@ public:
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     ~GameObject() override;
 
-    std::string tag = "Untagged";
+    // First, where it fills the room left at the end of Object.
     int layer = 0;
+    std::string name;
+    std::string tag = "Untagged";
 
     Transform& transform() const { return *transform_; }
 
@@ -88,16 +91,17 @@ private:
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
 
+    // Ordered so that no padding falls between them: a scene holds thousands of objects.
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    int sceneId_ = 0;
-    const Prefab* prefab_ = nullptr;
-    std::size_t worldIndex_ = 0;
     bool hooksLive_ = false;  // false while its template or scene is still being built
     bool dead_ = false;       // torn down: hooks delivered, memory freed at the end of the frame
     bool released_ = false;
+    int sceneId_ = 0;
+    std::uint32_t worldIndex_ = 0;
+    const Prefab* prefab_ = nullptr;
     // Set on every part of a copy of a recycled template: the copy's root, which holds the record.
     GameObject* copyRoot_ = nullptr;
     std::unique_ptr<CopyRecord> record_;

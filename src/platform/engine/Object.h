@@ -21,8 +21,6 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    std::string name;
-
     HandleId handleId() const { return id_; }
     // True once Destroy was asked for; the object lives on until the end of the frame.
     bool IsDestroying() const { return destroying_; }

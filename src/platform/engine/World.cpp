@@ -96,7 +96,7 @@ GameObject* World::CreateObject(std::string name) {
     GameObject* go = owned.get();
     go->name = std::move(name);
     go->sceneId_ = currentSceneId_;
-    go->worldIndex_ = objects_.size();
+    go->worldIndex_ = static_cast<std::uint32_t>(objects_.size());
     go->hooksLive_ = !Constructing();
     objects_.push_back(std::move(owned));
     // Tearing objects down must not allocate: the graveyard can always take every object.
@@ -236,7 +236,7 @@ void World::ReleaseObject(GameObject& go) {
     std::unique_ptr<GameObject> owned = std::move(objects_[index]);
     if (index + 1 != objects_.size()) {
         objects_[index] = std::move(objects_.back());
-        objects_[index]->worldIndex_ = index;
+        objects_[index]->worldIndex_ = static_cast<std::uint32_t>(index);
     }
     objects_.pop_back();
     objectGraveyard_.push_back(std::move(owned));

@@ -227,5 +227,20 @@ TEST_F(LifecycleTest, MessagesReachRegisteredNamesOnly) {
     EXPECT_EQ(b.hits, 1);
 }
 
+TEST_F(LifecycleTest, AComponentWithoutMessagesAnswersNoneAndARegisteredNameCanBeReplaced) {
+    GameObject* go = GameObject::Create("go");
+    auto& plain = go->AddComponent<Recorder>();
+    EXPECT_FALSE(plain.HasMessage("Hit"));
+    EXPECT_FALSE(plain.ReceiveMessage("Hit"));
+    int first = 0, second = 0;
+    plain.RegisterMessage("Hit", [&first] { ++first; });
+    plain.RegisterMessage("Hit", [&second] { ++second; });
+    EXPECT_TRUE(plain.HasMessage("Hit"));
+    EXPECT_TRUE(plain.ReceiveMessage("Hit"));
+    EXPECT_FALSE(plain.ReceiveMessage("Miss"));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
 }  // namespace
 }  // namespace lanehop::test
