@@ -38,11 +38,16 @@ protected:
         return *Panel(PlayerSelectPage::kPage)->GetComponent<Playerselection>();
     }
     static std::string Text(const Handle<UILabel>& label) { return label ? label->text : "<none>"; }
-    static GameObject& Stage() {
+    // The carousel's stage, or nullptr before the carousel first opens.
+    static GameObject* FindStage() {
         GameObject* found = nullptr;
         World::ForEachObject([&](GameObject& go) {
             if (!found && go.name == "PlayerStage") found = &go;
         });
+        return found;
+    }
+    static GameObject& Stage() {
+        GameObject* found = FindStage();
         EXPECT_NE(found, nullptr);
         return *found;
     }
@@ -348,14 +353,14 @@ TEST_F(PlayerselectionTest, TheGenericNoteClosesOntoTheMainMenu) {
     EXPECT_EQ(MainMenuScreens::currentScreen, MenuScreen::MainMenu);
 }
 
-// Pets opens the carousel and wakes its stage; Back and the back key each bring the main menu back
-// and put the stage to sleep again. A run never wakes it.
+// Pets opens the carousel and wakes its stage, made then; Back and the back key each bring the main
+// menu back and put the stage to sleep again. A run never wakes it.
 TEST_F(PlayerselectionTest, PetsOpensTheCarouselAndBackOrTheBackKeyLeaveIt) {
     for (const bool key : {false, true}) {
         SCOPED_TRACE(key ? "back key" : "Back");
         LoadMenu();
         Frames(kShowFrames);
-        EXPECT_FALSE(Stage().activeSelf());
+        EXPECT_EQ(FindStage(), nullptr);
         Click("Pets");
         Frames(kHideFrames);  // the menu's fade out
         EXPECT_TRUE(Shown(PlayerSelectPage::kPage));
@@ -378,6 +383,27 @@ TEST_F(PlayerselectionTest, PetsOpensTheCarouselAndBackOrTheBackKeyLeaveIt) {
     Click("PlayButton");
     WaitUntilPlaying();
     EXPECT_FALSE(Stage().activeSelf());
+}
+
+// Opened a second time, the carousel wakes the stage it made the first time: one stage, whose camera
+// and ninjas the carousel drives.
+TEST_F(PlayerselectionTest, TheStageIsMadeOnceHoweverOftenTheCarouselOpens) {
+    OpenCarousel();
+    GameObject* first = &Stage();
+    Click("Back");
+    Frames(kHideFrames);
+    EXPECT_FALSE(first->activeSelf());
+    Click("Pets");
+    Frames(kShowFrames);
+    int stages = 0;
+    World::ForEachObject([&](GameObject& go) { stages += go.name == "PlayerStage" ? 1 : 0; });
+    EXPECT_EQ(stages, 1);
+    EXPECT_TRUE(first->activeSelf());
+    Playerselection& c = Carousel();
+    ASSERT_TRUE(c.playerCamera);
+    EXPECT_TRUE(c.playerCamera->IsChildOf(first->transform()));
+    EXPECT_EQ(c.PlayerMeshObjs.size(), static_cast<std::size_t>(PlayerStage::kNinjas));
+    EXPECT_EQ(c.targetPlayerCamPositions.size(), static_cast<std::size_t>(PlayerStage::kNinjas));
 }
 
 // Run shows the loading panel, whose words turn until the game scene comes back on its main menu.

@@ -105,15 +105,26 @@ UIPanel& Dispatcher(GameObject& panel, Playerselection& carousel, MainMenuScreen
     return dispatcher;
 }
 
-Playerselection& BuildCarousel(GameObject& panel, MainMenuScreens& menu, const PlayerStage::Built& stage) {
+// The stage is made when the carousel first opens (about a megabyte of models few players look at).
+void LinkStage(GameObject& panel, Playerselection& carousel) {
+    const Handle<Playerselection> handle(&carousel);
+    panel.AddComponent<ActiveLink>().make = [handle]() -> GameObject* {
+        const PlayerStage::Built stage = PlayerStage::Build();
+        if (Playerselection* c = handle.get()) {
+            c->playerCamera = stage.camera;
+            c->targetPlayerCamPositions = stage.cameraPositions;
+            for (GameObject* ninja : stage.ninjas) c->PlayerMeshObjs.emplace_back(ninja);
+        }
+        return stage.root;
+    };
+}
+
+Playerselection& BuildCarousel(GameObject& panel, MainMenuScreens& menu) {
     auto& carousel = panel.AddComponent<Playerselection>();
-    panel.AddComponent<ActiveLink>().target = stage.root;
+    LinkStage(panel, carousel);
     carousel.PlayerSelectionMenu = &panel;
     carousel.MainMenuParent = menu.MainMenuParent;
-    carousel.playerCamera = stage.camera;
-    carousel.targetPlayerCamPositions = stage.cameraPositions;
     carousel.playerCamSpeed = PlayerStage::kCameraSpeed;
-    for (GameObject* ninja : stage.ninjas) carousel.PlayerMeshObjs.emplace_back(ninja);
     BuildHeader(panel, carousel);
     Arrow(panel, "Previous", Anchor::Left, kEdge, "<");
     Arrow(panel, "Next", Anchor::Right, -kEdge, ">");
@@ -194,9 +205,8 @@ void BuildLoading(const PageTables::Built& pages, Playerselection& carousel) {
 void PlayerSelectPage::Build(const PageTables::Built& pages, MainMenuScreens& menu) {
     HudIcons::Register();
     MenuIcons::Register();
-    const PlayerStage::Built stage = PlayerStage::Build();
     GameObject& panel = *pages.Panel(kPage);
-    Playerselection& carousel = BuildCarousel(panel, menu, stage);
+    Playerselection& carousel = BuildCarousel(panel, menu);
     GameObject& buyPopUp = Dialog(pages, kBuyPopUp, PanelClips::Style::Pop);
     BuildBuyPopUp(buyPopUp, panel, carousel);
     carousel.buyPopUp = &buyPopUp;
