@@ -1,7 +1,6 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/audio/sdl/MixerLibrary.h"
 #include "platform/engine/Debug.h"
 
 namespace lanehop {
@@ -56,6 +56,11 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 bool SdlAudioBackend::Init() {
     if (open_) return true;
+    mix_ = MixerLibrary::Get();
+    if (!mix_) {
+        Debug::Log("Audio: " + MixerLibrary::failure() + ", playing silently");
+        return false;
+    }
     bool opened = false;
     {
         // The sound libraries print a page of driver chatter when there is no device; one line says it.
@@ -96,14 +101,14 @@ void SdlAudioBackend::StopSubsystem() {
 
 bool SdlAudioBackend::OpenDevice() {
     // No format changes allowed: SDL converts for the hardware, so clips can be handed over as they are.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kChunkSamples, nullptr, 0) != 0)
+    if (mix_->OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kChunkSamples, nullptr, 0) != 0)
         return false;
-    if (Mix_AllocateChannels(kChannels) < kChannels) {
-        Mix_CloseAudio();
+    if (mix_->AllocateChannels(kChannels) < kChannels) {
+        mix_->CloseAudio();
         return false;
     }
-    Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
-    Mix_Volume(-1, MixerVolume(1.0f));
+    mix_->QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    mix_->Volume(-1, MixerVolume(1.0f));
     const char* current = SDL_GetCurrentAudioDriver();
     driver_ = current ? current : "";
     open_ = true;
@@ -117,9 +122,9 @@ void SdlAudioBackend::LogDevice() const {
 
 void SdlAudioBackend::Shutdown() {
     if (open_) {
-        Mix_HaltChannel(-1);
+        mix_->HaltChannel(-1);
         FreeChunks();
-        Mix_CloseAudio();
+        mix_->CloseAudio();
     }
     open_ = false;
     driver_.clear();
@@ -127,7 +132,7 @@ void SdlAudioBackend::Shutdown() {
 }
 
 void SdlAudioBackend::FreeChunks() {
-    for (auto& [clip, entry] : chunks_) Mix_FreeChunk(entry.chunk);
+    for (auto& [clip, entry] : chunks_) mix_->FreeChunk(entry.chunk);
     chunks_.clear();
 }
 
@@ -136,8 +141,8 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     Mix_Chunk* chunk = ChunkFor(clip);
     const int channel = FreeChannel();
     if (!chunk || channel < 0) return 0;
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return 0;
+    mix_->Volume(channel, MixerVolume(volume));
+    if (mix_->PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) != channel) return 0;
     generations_[channel] = NextGeneration(generations_[channel]);
     ++playCount_;
     return MakeVoiceId(channel, generations_[channel]);
@@ -145,7 +150,7 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
 
 int SdlAudioBackend::FreeChannel() const {
     for (int channel = 0; channel < kChannels; ++channel) {
-        if (!Mix_Playing(channel)) return channel;
+        if (!mix_->Playing(channel)) return channel;
     }
     return -1;
 }
@@ -156,7 +161,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
     if (entry.chunk && entry.source == clip.samples().data() && entry.sourceCount == clip.samples().size()) {
         return entry.chunk;
     }
-    if (entry.chunk) Mix_FreeChunk(entry.chunk);
+    if (entry.chunk) mix_->FreeChunk(entry.chunk);
     entry = CachedChunk{};
     if (!BuildChunk(clip, entry)) {
         Debug::Log("Audio: cannot prepare clip " + clip.name() + ": " + SDL_GetError());
@@ -186,34 +191,34 @@ bool SdlAudioBackend::BuildChunk(const AudioClip& clip, CachedChunk& entry) cons
     }
     entry.source = samples.data();
     entry.sourceCount = samples.size();
-    entry.chunk = Mix_QuickLoad_RAW(bytes, length);
+    entry.chunk = mix_->QuickLoad_RAW(bytes, length);
     return entry.chunk != nullptr;
 }
 
 int SdlAudioBackend::ChannelOf(int voice) const {
     const int channel = VoiceSlot(voice);
     if (!open_ || channel < 0 || channel >= kChannels) return -1;
-    if (generations_[channel] != VoiceGeneration(voice) || !Mix_Playing(channel)) return -1;
+    if (generations_[channel] != VoiceGeneration(voice) || !mix_->Playing(channel)) return -1;
     return channel;
 }
 
 void SdlAudioBackend::Stop(int voice) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0) mix_->HaltChannel(channel);
 }
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    if (channel >= 0) mix_->Volume(channel, MixerVolume(volume));
 }
 
 void SdlAudioBackend::SetPaused(int voice, bool paused) {
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     if (paused) {
-        Mix_Pause(channel);
+        mix_->Pause(channel);
     } else {
-        Mix_Resume(channel);
+        mix_->Resume(channel);
     }
 }
 
@@ -225,11 +230,11 @@ bool SdlAudioBackend::IsPlaying(int voice) const {
 void SdlAudioBackend::Update(double) {}
 
 int SdlAudioBackend::PlayingCount() const {
-    return open_ ? Mix_Playing(-1) : 0;
+    return open_ ? mix_->Playing(-1) : 0;
 }
 
 void SdlAudioBackend::StopAll() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) mix_->HaltChannel(-1);
 }
 
 }  // namespace lanehop

@@ -1,5 +1,6 @@
-// SdlAudioBackend: plays clips through SDL2_mixer, one mixer channel per voice. Without a sound device it
-// falls back to SDL's silent "dummy" driver, so the game runs the same with or without speakers.
+// SdlAudioBackend: plays clips through SDL2_mixer, one mixer channel per voice; Init loads the mixer
+// (see MixerLibrary). Without a sound device it falls back to SDL's silent "dummy" driver, so the
+// game runs the same with or without speakers.
 #pragma once
 
 #include <array>
@@ -14,6 +15,8 @@
 struct Mix_Chunk;
 
 namespace lanehop {
+
+class MixerLibrary;
 
 class SdlAudioBackend : public AudioBackend {
 public:
@@ -59,6 +62,7 @@ private:
     // Mixer channel of a live voice id, or -1.
     int ChannelOf(int voice) const;
 
+    const MixerLibrary* mix_ = nullptr;  // loaded by Init
     bool subsystemStarted_ = false;
     bool open_ = false;
     std::string driver_;
