@@ -1,12 +1,12 @@
 #include "platform/render/ImageFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/render/ImageLibrary.h"
 #include "platform/render/Texture.h"
 
 namespace lanehop {
@@ -117,14 +117,19 @@ SDL_RWops* StringSink(std::string& out) {
 bool ImageFile::SavePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width,
                         int height) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) return false;
+    const ImageLibrary* image = ImageLibrary::Get();
+    if (!image) {
+        Debug::Log("Could not write " + path + ": " + ImageLibrary::failure());
+        return false;
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width,
                                                               height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Debug::Log(std::string("Could not make a surface for the screenshot: ") + SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Debug::Log("Could not write " + path + ": " + IMG_GetError());
+    const bool ok = image->SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Debug::Log("Could not write " + path + ": " + SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }
@@ -154,15 +159,20 @@ std::shared_ptr<Texture> ImageFile::Decode(std::string_view bytes, std::string* 
                            " x " + std::to_string(maxSide));
         return nullptr;
     }
+    const ImageLibrary* image = ImageLibrary::Get();
+    if (!image) {
+        Refused(error, ImageLibrary::failure());
+        return nullptr;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) {
         Refused(error, SDL_GetError());
         return nullptr;
     }
     // The decoder of the kind the bytes say, and no other.
-    SDL_Surface* decoded = IMG_LoadTyped_RW(source, 1, header.kind == Kind::Png ? "PNG" : "JPG");
+    SDL_Surface* decoded = image->LoadTyped_RW(source, 1, header.kind == Kind::Png ? "PNG" : "JPG");
     if (!decoded) {
-        Refused(error, std::string("the picture could not be decoded: ") + IMG_GetError());
+        Refused(error, std::string("the picture could not be decoded: ") + SDL_GetError());
         return nullptr;
     }
     std::shared_ptr<Texture> texture;
@@ -181,6 +191,8 @@ std::shared_ptr<Texture> ImageFile::Decode(std::string_view bytes, std::string* 
 std::string ImageFile::EncodeJpeg(const Texture& texture, int quality) {
     if (texture.format() != Texture::Format::Rgba8 || texture.width() <= 0 || texture.height() <= 0)
         return {};
+    const ImageLibrary* image = ImageLibrary::Get();
+    if (!image) return {};
     const int w = texture.width();
     const int h = texture.height();
     std::vector<std::uint8_t> topFirst(static_cast<std::size_t>(w) * h * 4);
@@ -194,7 +206,7 @@ std::string ImageFile::EncodeJpeg(const Texture& texture, int quality) {
     if (!surface) return {};
     std::string bytes;
     if (SDL_RWops* sink = StringSink(bytes)) {
-        if (IMG_SaveJPG_RW(surface, sink, 1, quality) != 0) bytes.clear();
+        if (image->SaveJPG_RW(surface, sink, 1, quality) != 0) bytes.clear();
     }
     SDL_FreeSurface(surface);
     return bytes;

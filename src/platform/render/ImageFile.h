@@ -1,5 +1,6 @@
-// ImageFile: pictures to and from files and memory with SDL2_image: screenshots written as PNG,
-// downloaded icons read from PNG or JPEG bytes and kept as JPEG.
+// ImageFile: pictures to and from files and memory with SDL2_image (loaded on first use, see
+// ImageLibrary): screenshots written as PNG, downloaded icons read from PNG or JPEG bytes and kept as
+// JPEG.
 //
 // Bytes from outside are looked at before they are decoded: only PNG and JPEG are taken (by their
 // own signature, whatever a name or a server says), and the size in the header is checked against a
