@@ -57,8 +57,23 @@ void Recycler::RecordPart(GameObject& go, CopyRecord& r) {
     }
 }
 
+void Recycler::CountParts(const GameObject& go, std::size_t& parts, std::size_t& pieces) {
+    ++parts;
+    pieces += go.components().size() - 1;  // all but the transform
+    const Transform& t = go.transform();
+    for (std::size_t i = 0; i < t.childCount(); ++i) {
+        const GameObject& child = t.GetChild(i)->gameObject();
+        if (child.copyRoot_ != &child) CountParts(child, parts, pieces);
+    }
+}
+
 void Recycler::Record(GameObject& root) {
     root.record_ = std::make_unique<CopyRecord>();
+    // Made at their exact size: every copy of every recycled template keeps its record for good.
+    std::size_t parts = 0, pieces = 0;
+    CountParts(root, parts, pieces);
+    root.record_->parts.reserve(parts);
+    root.record_->pieces.reserve(pieces);
     RecordPart(root, *root.record_);
     for (const CopyRecord::Part& p : root.record_->parts) p.object->copyRoot_ = &root;
 }

@@ -23,6 +23,7 @@
 // out until they are first laid, so that making them draws nothing from the game's generator.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -84,6 +85,7 @@ public:
     static bool IsPart(const Component& c);
 
 private:
+    static void CountParts(const GameObject& go, std::size_t& parts, std::size_t& pieces);
     static void RecordPart(GameObject& go, CopyRecord& r);
     static void ParkPart(GameObject& go, GameObject& root, std::vector<Object*>& tornDown);
     static bool Restore(GameObject& root);
