@@ -168,6 +168,29 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesThenTestFalse) {
     EXPECT_TRUE(Handle<GameObject>(fresh));
 }
 
+// More objects than one page of the handle table holds: every handle names its own object, and those
+// of the destroyed half test false while the rest still resolve.
+TEST_F(LifecycleTest, HandlesHoldAcrossAGrowingTable) {
+    constexpr int kCount = 10000;
+    std::vector<GameObject*> made;
+    std::vector<Handle<GameObject>> handles;
+    for (int i = 0; i < kCount; ++i) {
+        made.push_back(GameObject::Create("o"));
+        handles.emplace_back(made.back());
+    }
+    for (int i = 0; i < kCount; i += 2) Object::Destroy(made[static_cast<std::size_t>(i)]);
+    Frames(1);
+    for (int i = 0; i < kCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (i % 2 == 0) {
+            EXPECT_FALSE(handles[at]) << i;
+        } else {
+            EXPECT_EQ(handles[at].get(), made[at]) << i;
+        }
+    }
+    EXPECT_EQ(Object::Resolve(HandleId{4u << 20, 1}), nullptr);  // far past the table
+}
+
 TEST_F(LifecycleTest, DestroyWithDelayWaitsForGameTime) {
     GameObject* go = GameObject::Create("debris");
     Handle<GameObject> h(go);
