@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Tag.h"
 
 namespace lanehop {
 
@@ -27,7 +28,7 @@ public:
     // First, where it fills the room left at the end of Object.
     int layer = 0;
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag;  // "Untagged" until set
 
     Transform& transform() const { return *transform_; }
 
