@@ -53,8 +53,7 @@ std::size_t Index(PropKind kind) {
 
 void Model(GameObject& root, const char* meshName, const LookLibrary::MeshBuilder& build, bool glow = false) {
     const auto mesh = LookLibrary::GetMesh(meshName, build);
-    LookKit::Place(root, glow ? "Glow" : "Model", glow ? LookKit::Glow(mesh) : LookKit::Lit(mesh),
-                   Vector3(0.0f));
+    Props::PlaceModel(root, glow ? LookKit::Glow(mesh) : LookKit::Lit(mesh), glow);
 }
 
 // A glowing ring behind every pickup, so it reads at a glance on any chapter's road.
@@ -206,8 +205,21 @@ void Props::Build(PropKind kind, GameObject& root) {
     }
 }
 
+void Props::PlaceModel(GameObject& root, const LookPiece& piece, bool glow) {
+    if (modelOnRoot_ && !glow && !root.GetComponent<MeshRenderer>()) {
+        root.AddComponent<MeshRenderer>(piece.mesh, piece.material);
+        return;
+    }
+    LookKit::Place(root, glow ? "Glow" : "Model", piece, Vector3(0.0f));
+}
+
+// The model is made on root rather than made on a child and copied, which left every coin and moving
+// obstacle carrying a switched-off copy of its model.
 void Props::BuildOnRoot(PropKind kind, GameObject& root) {
+    modelOnRoot_ = true;
     Build(kind, root);
+    modelOnRoot_ = false;
+    if (root.GetComponent<MeshRenderer>()) return;
     for (std::size_t i = 0; i < root.childObjectCount(); ++i) {
         GameObject& child = root.childObject(i);
         const MeshRenderer* model = child.name == "Model" ? child.GetComponent<MeshRenderer>() : nullptr;

@@ -4,6 +4,7 @@
 // wheels are child objects named "Wheel" whose local z is the axle, ready to be spun.
 #pragma once
 
+#include "content/look/LookKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 
@@ -41,6 +42,9 @@ public:
     // As Build, but the main model is drawn by a renderer on root itself, so components on root get
     // told when the prop enters and leaves the view (moving props, coins, the thrown projectile).
     static void BuildOnRoot(PropKind kind, GameObject& root);
+    // The main model of a prop being built: on root itself while BuildOnRoot builds and root has no
+    // renderer yet, else on a child named "Model" ("Glow" for a glowing one).
+    static void PlaceModel(GameObject& root, const LookPiece& piece, bool glow);
     // The collider box: width (x), height (y), length (z).
     static Vector3 Size(PropKind kind);
     // The collider box's centre relative to the origin. Most props stand on the road (centre at half
@@ -50,6 +54,7 @@ public:
     static const char* Name(PropKind kind);
 
 private:
+    static inline bool modelOnRoot_ = false;
     static void BuildPickup(PropKind kind, GameObject& root);
     static void BuildObstacle(PropKind kind, GameObject& root);
     static void BuildVehicle(PropKind kind, GameObject& root);

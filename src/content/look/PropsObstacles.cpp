@@ -18,8 +18,7 @@ const Color kStripeWhite = FromHex(0xF6F6F6);
 
 void Model(GameObject& root, const char* meshName, const LookLibrary::MeshBuilder& build, bool glow = false) {
     const auto mesh = LookLibrary::GetMesh(meshName, build);
-    LookKit::Place(root, glow ? "Glow" : "Model", glow ? LookKit::Glow(mesh) : LookKit::Lit(mesh),
-                   Vector3(0.0f));
+    Props::PlaceModel(root, glow ? LookKit::Glow(mesh) : LookKit::Lit(mesh), glow);
 }
 
 // A board of coloured blocks along x, centred at its middle, changing colour every run blocks.
