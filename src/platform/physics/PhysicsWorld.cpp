@@ -24,6 +24,7 @@ constexpr float kLongRayCells = 64.0f;  // longer rays are first clipped to the 
 constexpr int kMaxWalkCells = 1 << 22;
 constexpr float kContactOffset = 0.01f;
 constexpr std::size_t kScratch = 256;
+constexpr std::size_t kWalkSlots = 1024;  // a longer walk is not kept
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 bool Usable(const Collider& c) {
@@ -106,6 +107,7 @@ PhysicsWorld::PhysicsWorld() : grid_(kCellSize) {
     newContacts_.reserve(kScratch);
     lostContacts_.reserve(kScratch);
     torn_.reserve(kScratch);
+    walk_.slots.reserve(kWalkSlots);
 }
 
 // ---- registry ----
@@ -233,6 +235,7 @@ void PhysicsWorld::SetPlace(int slot, Place place, const SpatialGrid::Range& cel
         list.erase(std::remove(list.begin(), list.end(), slot), list.end());
     };
     const Place was = e.place;
+    ++layout_;
     if (was == Place::Grid) grid_.Remove(slot, e.cells);
     if (was == Place::Oversize) drop(oversize_);
     if (was == Place::Body) drop(bodies_);
@@ -463,16 +466,54 @@ void PhysicsWorld::WalkCells(const Vector3& o, const Vector3& d, float tEnd, Vis
     }
 }
 
-void PhysicsWorld::CastRay(RayProbe& probe) {
-    SyncTransforms();
-    probe.stamp = NextStamp();
-    for (int slot : bodies_) TestRay(slot, probe);
-    for (int slot : oversize_) TestRay(slot, probe);
+bool PhysicsWorld::SameWalk(const RayProbe& probe) const {
+    return walk_.valid && walk_.layout == layout_ && walk_.x == probe.origin.x && walk_.z == probe.origin.z &&
+           walk_.dir == probe.dir && walk_.maxDistance == probe.maxDistance;
+}
+
+void PhysicsWorld::StartWalk(const RayProbe& probe) {
+    walk_.valid = true;
+    walk_.x = probe.origin.x;
+    walk_.z = probe.origin.z;
+    walk_.dir = probe.dir;
+    walk_.maxDistance = probe.maxDistance;
+    walk_.layout = layout_;
+    walk_.slots.clear();
+}
+
+// Bodies, then big colliders, then the cells the ray crosses, each collider once.
+void PhysicsWorld::Walk(RayProbe& probe, bool record) {
+    auto test = [&](int slot) {
+        if (record && entries_[static_cast<std::size_t>(slot)].stamp != probe.stamp) {
+            if (walk_.slots.size() == walk_.slots.capacity()) walk_.valid = false;
+            if (walk_.valid) walk_.slots.push_back(slot);
+        }
+        TestRay(slot, probe);
+    };
+    for (int slot : bodies_) test(slot);
+    for (int slot : oversize_) test(slot);
     WalkCells(probe.origin, probe.dir, probe.maxDistance, [&](int x, int z, float leave) {
-        grid_.ForEachInCell(x, z, [&](int slot) { TestRay(slot, probe); });
+        grid_.ForEachInCell(x, z, test);
         // A hit inside the cells walked so far cannot be beaten by a later cell.
         return probe.all || !probe.found || probe.t > leave;
     });
+}
+
+// A ray that wants every hit walks all its cells, so the next such ray along the same line meets the
+// colliders of this one's walk in the same order.
+void PhysicsWorld::CastRay(RayProbe& probe) {
+    SyncTransforms();
+    probe.stamp = NextStamp();
+    if (!probe.all) {
+        Walk(probe, false);
+        return;
+    }
+    if (SameWalk(probe)) {
+        for (int slot : walk_.slots) TestRay(slot, probe);
+        return;
+    }
+    StartWalk(probe);
+    Walk(probe, true);
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, RaycastHit& hit) {

@@ -105,7 +105,23 @@ private:
     void EnsureFresh(int slot);
     std::uint32_t NextStamp();
 
+    // The colliders a full ray walk met, in the order it met them, kept while no collider changes its
+    // place: the walk depends on the ray's x, z, direction and length and on the grid's lists alone,
+    // so rays that differ only in height (a lane read at several heights) meet the same ones.
+    struct RayWalk {
+        bool valid = false;
+        float x = 0.0f;
+        float z = 0.0f;
+        Vector3 dir{0.0f};
+        float maxDistance = 0.0f;
+        std::uint64_t layout = 0;
+        std::vector<int> slots;
+    };
+
     void Gather(const Aabb& region, int self);
+    bool SameWalk(const RayProbe& probe) const;
+    void StartWalk(const RayProbe& probe);
+    void Walk(RayProbe& probe, bool record);
     void TestRay(int slot, RayProbe& probe);
     void CastRay(RayProbe& probe);
     template <class Visit>
@@ -137,6 +153,8 @@ private:
     std::vector<ColliderPair> newContacts_;
     std::vector<ColliderPair> lostContacts_;
     std::vector<ColliderPair> torn_;
+    RayWalk walk_;
+    std::uint64_t layout_ = 0;  // counts changes of any collider's place (grid cells, lists)
     std::size_t count_ = 0;
     std::uint32_t stamp_ = 0;
     std::uint64_t movesMeasured_ = 0;

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
@@ -119,6 +121,77 @@ TEST_F(RaycastTest, RaycastAllListsEveryHitNearestFirst) {
     EXPECT_EQ(NameOf(hits[1]), "B");
     EXPECT_EQ(NameOf(hits[2]), "C");
     EXPECT_EQ(Physics::RaycastAll({0, 1, 0}, {0, 0, 1}, 5, hits), 1);
+}
+
+// Rays along one line at several heights (a lane read at ankle, chest and head height) meet the
+// colliders of one walk of the grid; whatever moves a collider into, out of or across its cells
+// between two of them must be seen by the next, as a test of every box finds.
+TEST_F(RaycastTest, RaysAlongOneLineSeeEveryChangeOfTheTrackBetweenThem) {
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 12; ++i) {
+        boxes.push_back(&Box("b" + std::to_string(i), {0.3f * (i % 3), 1, 3.0f + 3.5f * i}, {1, 2, 1}));
+    }
+    BoxCollider& far = Box("far", {0, 1, 400}, {1, 2, 1});
+    boxes.push_back(&far);
+    const auto expected = [&](const Vector3& o) {
+        std::vector<std::pair<float, std::string>> found;
+        for (const BoxCollider* b : boxes) {
+            float t = 0.0f;
+            Vector3 n(0.0f);
+            if (b->isActiveAndEnabled() && ShapeQueries::RayBox(o, {0, 0, 1}, 60, b->bounds(), t, n))
+                found.emplace_back(t, b->gameObject().name);
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> names;
+        for (const auto& f : found) names.push_back(f.second);
+        return names;
+    };
+    const auto seen = [&](const Vector3& o) {
+        std::vector<RaycastHit> hits;
+        Physics::RaycastAll(o, {0, 0, 1}, 60, hits);
+        std::vector<std::string> names;
+        for (const RaycastHit& h : hits) names.push_back(NameOf(h));
+        return names;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a far box moves onto the line",
+         [&] {
+             far.transform().SetPosition({0, 1, 20.2f});
+         }},
+        {"a box moves across cells",
+         [&] {
+             boxes[2]->transform().SetPosition({0, 1, 33});
+         }},
+        {"a box moves off the line",
+         [&] {
+             boxes[5]->transform().SetPosition({9, 1, 22});
+         }},
+        {"a box grows into more cells",
+         [&] {
+             boxes[7]->setSize({1, 2, 9});
+         }},
+        {"a box is switched off", [&] { boxes[3]->setEnabled(false); }},
+        {"a box is switched on", [&] { boxes[3]->setEnabled(true); }},
+        {"a box is added",
+         [&] {
+             boxes.push_back(&Box("new", {0, 1, 11.7f}, {1, 2, 1}));
+         }},
+        {"the far box leaves again",
+         [&] {
+             far.transform().SetPosition({0, 1, 400});
+         }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        for (const float y : {0.25f, 1.0f, 1.6f}) {
+            const Vector3 o(0.1f, y, 0.0f);
+            EXPECT_EQ(seen(o), expected(o)) << c.what << ", ray at height " << y;
+        }
+    }
 }
 
 TEST_F(RaycastTest, MovedAndResizedCollidersAreSeenByTheNextRay) {
