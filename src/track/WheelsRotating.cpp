@@ -5,7 +5,12 @@
 namespace lanehop {
 
 void WheelsRotating::Update() {
-    transform().Rotate(Vector3(0.0f, 0.0f, kDegreesPerSecond * Time::deltaTime), Space::Self);
+    const float degrees = kDegreesPerSecond * Time::deltaTime;
+    if (degrees != turnDegrees_) {
+        turnDegrees_ = degrees;
+        turn_ = Quat::Euler(Vector3(0.0f, 0.0f, degrees));
+    }
+    transform().Rotate(turn_, Space::Self);
 }
 
 void WheelsRotating::OnBecameVisible() {

@@ -1,7 +1,10 @@
 // WheelsRotating: spins a wheel about its own z axis, whether seen or not.
 #pragma once
 
+#include <limits>
+
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 
 namespace lanehop {
 
@@ -15,6 +18,11 @@ public:
     void OnRespawn() override { isVisible = false; }
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
+
+private:
+    // The last frame's turn, kept while the frame length stays (every frame of a steady run).
+    float turnDegrees_ = std::numeric_limits<float>::quiet_NaN();
+    Quaternion turn_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace lanehop
