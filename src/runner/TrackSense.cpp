@@ -86,21 +86,23 @@ void TrackSense::ReadLane(float x, const Vector3& feet, float jumpClearance, Lan
 
 void TrackSense::Cast(const Vector3& origin, std::uint8_t ray, float backZ, Lane& lane) {
     Physics::RaycastAll(origin, Vec3::forward, lookAhead + lookBehind, hits_);
+    // Each hit carries its collider's box as the ray met it, so the box is not measured again here.
     for (const RaycastHit& h : hits_) {
         const Collider* c = h.collider.get();
-        if (!c || c->bounds().max.z < backZ) continue;
+        const Aabb& box = h.colliderBounds;
+        if (!c || box.max.z < backZ) continue;
         if (IsObstacle(*c)) {
-            AddPart(*c, ray);
+            AddPart(*c, box, ray);
         } else if (IsBreakable(*c)) {
-            lane.breakableMin = std::min(lane.breakableMin, c->bounds().min.z);
+            lane.breakableMin = std::min(lane.breakableMin, box.min.z);
         } else if (IsPickup(*c)) {
-            lane.pickupMin = std::min(lane.pickupMin, c->bounds().min.z);
-            if (!TagHas(*c, "Coin")) lane.powerUpMin = std::min(lane.powerUpMin, c->bounds().min.z);
+            lane.pickupMin = std::min(lane.pickupMin, box.min.z);
+            if (!TagHas(*c, "Coin")) lane.powerUpMin = std::min(lane.powerUpMin, box.min.z);
         }
     }
 }
 
-void TrackSense::AddPart(const Collider& c, std::uint8_t ray) {
+void TrackSense::AddPart(const Collider& c, const Aabb& box, std::uint8_t ray) {
     for (int i = 0; i < partCount_; ++i) {
         if (parts_[i].collider == &c) {
             parts_[i].rays |= ray;
@@ -108,7 +110,7 @@ void TrackSense::AddPart(const Collider& c, std::uint8_t ray) {
         }
     }
     if (partCount_ == kMaxParts) return;
-    parts_[partCount_++] = Part{&c, c.bounds(), ray, IsFullBlock(c), IsMover(c)};
+    parts_[partCount_++] = Part{&c, box, ray, IsFullBlock(c), IsMover(c)};
 }
 
 void TrackSense::SortParts() {

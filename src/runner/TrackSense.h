@@ -94,7 +94,7 @@ private:
 
     void ReadLane(float x, const Vector3& feet, float jumpClearance, Lane& lane);
     void Cast(const Vector3& origin, std::uint8_t ray, float backZ, Lane& lane);
-    void AddPart(const Collider& c, std::uint8_t ray);
+    void AddPart(const Collider& c, const Aabb& box, std::uint8_t ray);
     void SortParts();
     void Classify(const Vector3& feet, float jumpClearance, Lane& lane) const;
 

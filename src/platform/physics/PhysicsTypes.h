@@ -50,6 +50,7 @@ struct RaycastHit {
     Vector3 point{0.0f};
     Vector3 normal{0.0f};
     float distance = 0.0f;
+    Aabb colliderBounds;  // the collider's world box as the ray met it (its bounds() until it changes)
 };
 
 // What a controller move touched; values match the usual engine's bit values.

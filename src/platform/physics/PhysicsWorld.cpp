@@ -379,8 +379,10 @@ const std::vector<SweepTarget>& PhysicsWorld::SweepTargets(const CharacterContro
 }
 
 RaycastHit PhysicsWorld::MakeHit(const RayProbe& probe, int slot, float t, const Vector3& normal) const {
-    Collider* c = entries_[static_cast<std::size_t>(slot)].collider;
+    const Entry& e = entries_[static_cast<std::size_t>(slot)];
+    Collider* c = e.collider;
     RaycastHit hit;
+    hit.colliderBounds = e.shape.bounds;
     hit.collider = Handle<Collider>(c);
     hit.transform = Handle<Transform>(&c->transform());
     hit.point = probe.origin + probe.dir * t;

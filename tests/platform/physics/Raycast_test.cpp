@@ -150,7 +150,12 @@ TEST_F(RaycastTest, RaysAlongOneLineSeeEveryChangeOfTheTrackBetweenThem) {
         std::vector<RaycastHit> hits;
         Physics::RaycastAll(o, {0, 0, 1}, 60, hits);
         std::vector<std::string> names;
-        for (const RaycastHit& h : hits) names.push_back(NameOf(h));
+        for (const RaycastHit& h : hits) {
+            names.push_back(NameOf(h));
+            const Aabb now = h.collider->bounds();
+            EXPECT_TRUE(h.colliderBounds.min == now.min && h.colliderBounds.max == now.max)
+                << NameOf(h) << ": a hit carries its collider's box as it stands";
+        }
         return names;
     };
     const struct {
