@@ -2,8 +2,14 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UITags.h"
 
 namespace lanehop {
+
+UISelectable::UISelectable() {
+    raycastTarget = true;
+    AddTypeTags(UITags::kSelectable);
+}
 
 UISelectable::Look UISelectable::look() const {
     if (!interactable) return Look::Disabled;

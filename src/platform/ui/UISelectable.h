@@ -16,7 +16,7 @@ class UISelectable : public UIWidget {
 public:
     enum class Look { Normal, Pressed, Disabled };
 
-    UISelectable() { raycastTarget = true; }
+    UISelectable();
 
     bool interactable = true;
     bool focusable = true;

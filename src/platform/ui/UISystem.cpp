@@ -38,7 +38,7 @@ ScreenRect ScaledAboutCentre(const ScreenRect& r, float s) {
 // The interactable, focusable selectable on an object, if any.
 UISelectable* FocusTarget(const GameObject& object) {
     for (const auto& c : object.components()) {
-        auto* s = dynamic_cast<UISelectable*>(c.get());
+        auto* s = UITags::As<UISelectable>(c.get(), UITags::kSelectable);
         if (s && s->isActiveAndEnabled() && !s->IsDestroying() && s->interactable && s->focusable) return s;
     }
     return nullptr;
@@ -171,7 +171,7 @@ UIWidget* UISystem::WidgetAt(const Vector2& position) const {
         for (const auto& c : rect.gameObject().components()) {
             auto* w = UITags::As<UIWidget>(c.get(), UITags::kWidget);
             if (!w || !w->raycastTarget || !w->isActiveAndEnabled() || w->IsDestroying()) continue;
-            if (dynamic_cast<UISelectable*>(w)) return w;
+            if (UITags::As<UISelectable>(w, UITags::kSelectable)) return w;
             if (!blocker) blocker = w;
         }
         if (blocker) return blocker;
@@ -224,7 +224,7 @@ void UISystem::PressAt(const Vector2& position) {
     mouseCaptured_ = hit != nullptr;
     if (!hit) return;
     const bool caught = PressLists(*hit, position);
-    auto* s = dynamic_cast<UISelectable*>(hit);
+    auto* s = UITags::As<UISelectable>(hit, UITags::kSelectable);
     if (!s || caught) return;
     focusVisible_ = false;
     s->OnPointerDown(position);

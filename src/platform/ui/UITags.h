@@ -1,6 +1,6 @@
 // UITags: the widget kit's type tags on its components (Component::typeTags), so the layout walk
 // and the paint loop, which look at every component of every shown object each frame, tell layout
-// nodes, panels and widgets apart without a dynamic_cast.
+// nodes, panels, widgets and selectables apart without a dynamic_cast.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -10,6 +10,7 @@ namespace lanehop::UITags {
 inline constexpr unsigned char kRect = 1;
 inline constexpr unsigned char kPanel = 2;
 inline constexpr unsigned char kWidget = 4;
+inline constexpr unsigned char kSelectable = 8;  // a UISelectable, so also a widget
 
 // The component as T when it carries the tag, else nullptr.
 template <class T>
