@@ -185,6 +185,11 @@ bool AutoPilot::CloseAdvertisement() {
 
 // The continue offer and the not-enough-coins note of a run. True while either is up.
 bool AutoPilot::AnswerContinueOffer() {
+    // Asked every frame of a run, when neither page is up: one look at the panels then, not four.
+    if (!AnyPageShown({"unSufficentCoinsGameOver", "ContinueScreen"})) {
+        offerSeenAt_ = -1.0f;
+        return false;
+    }
     const bool noCoins = ButtonOnPage("unSufficentCoinsGameOver", "NoCoinsGameOver") != nullptr;
     const bool offer = ButtonOnPage("ContinueScreen", "CloseContinuePanel") ||
                        ButtonOnPage("ContinueScreen", "CoinsContinues") ||
@@ -234,6 +239,17 @@ UIButton* AutoPilot::ButtonOnPage(std::string_view page, std::string_view button
         }
     }
     return nullptr;
+}
+
+bool AutoPilot::AnyPageShown(std::initializer_list<std::string_view> pages) {
+    const UIAssistant* assistant = UIAssistant::main;
+    if (!assistant) return false;
+    for (const Handle<PanelAnim>& h : assistant->panels) {
+        const PanelAnim* panel = h.get();
+        if (!panel || std::find(pages.begin(), pages.end(), panel->page.name) == pages.end()) continue;
+        if (panel->gameObject().activeInHierarchy()) return true;
+    }
+    return false;
 }
 
 // A pointer down on the button's middle now, and up there a key hold later (ReleasePointer).

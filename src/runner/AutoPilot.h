@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,8 @@ public:
 
     // The shown, pressable button of that name on a page's panel, or nullptr.
     static UIButton* ButtonOnPage(std::string_view page, std::string_view button);
+    // Whether a panel of one of the pages is up at all: without one, no button of them is there.
+    static bool AnyPageShown(std::initializer_list<std::string_view> pages);
 
 private:
     static constexpr int kHistory = 128;  // over a second of looks at any frame rate we run
