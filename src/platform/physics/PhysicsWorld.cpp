@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -468,15 +469,28 @@ void PhysicsWorld::WalkCells(const Vector3& o, const Vector3& d, float tEnd, Vis
     }
 }
 
+// Where the ray starts on one axis, as far as its walk cares: a ray not clipped to the grid's extent
+// that does not move along the axis walks the cells of its start's column whatever its place in it
+// (lanes that share a column share the walk), any other ray its exact start.
+std::uint64_t PhysicsWorld::WalkStart(const RayProbe& probe, int axis) const {
+    const bool clipped = !(probe.maxDistance <= kLongRayCells * grid_.cellSize());
+    const float o = probe.origin[axis];
+    if (!clipped && probe.dir[axis] == 0.0f) {
+        return (std::uint64_t{1} << 32) | static_cast<std::uint32_t>(grid_.CellOf(o));
+    }
+    return std::bit_cast<std::uint32_t>(o);
+}
+
 bool PhysicsWorld::SameWalk(const RayProbe& probe) const {
-    return walk_.valid && walk_.layout == layout_ && walk_.x == probe.origin.x && walk_.z == probe.origin.z &&
-           walk_.dir == probe.dir && walk_.maxDistance == probe.maxDistance;
+    return walk_.valid && walk_.layout == layout_ && walk_.dir == probe.dir &&
+           walk_.maxDistance == probe.maxDistance && walk_.x == WalkStart(probe, 0) &&
+           walk_.z == WalkStart(probe, 2);
 }
 
 void PhysicsWorld::StartWalk(const RayProbe& probe) {
     walk_.valid = true;
-    walk_.x = probe.origin.x;
-    walk_.z = probe.origin.z;
+    walk_.x = WalkStart(probe, 0);
+    walk_.z = WalkStart(probe, 2);
     walk_.dir = probe.dir;
     walk_.maxDistance = probe.maxDistance;
     walk_.layout = layout_;

@@ -110,8 +110,8 @@ private:
     // so rays that differ only in height (a lane read at several heights) meet the same ones.
     struct RayWalk {
         bool valid = false;
-        float x = 0.0f;
-        float z = 0.0f;
+        std::uint64_t x = 0;  // WalkStart on x and z
+        std::uint64_t z = 0;
         Vector3 dir{0.0f};
         float maxDistance = 0.0f;
         std::uint64_t layout = 0;
@@ -119,6 +119,7 @@ private:
     };
 
     void Gather(const Aabb& region, int self);
+    std::uint64_t WalkStart(const RayProbe& probe, int axis) const;
     bool SameWalk(const RayProbe& probe) const;
     void StartWalk(const RayProbe& probe);
     void Walk(RayProbe& probe, bool record);

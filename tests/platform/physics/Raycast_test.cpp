@@ -123,9 +123,10 @@ TEST_F(RaycastTest, RaycastAllListsEveryHitNearestFirst) {
     EXPECT_EQ(Physics::RaycastAll({0, 1, 0}, {0, 0, 1}, 5, hits), 1);
 }
 
-// Rays along one line at several heights (a lane read at ankle, chest and head height) meet the
-// colliders of one walk of the grid; whatever moves a collider into, out of or across its cells
-// between two of them must be seen by the next, as a test of every box finds.
+// Rays along one line at several heights (a lane read at ankle, chest and head height), and rays of
+// lanes in one column of cells, meet the colliders of one walk of the grid; whatever moves a collider
+// into, out of or across its cells between two of them must be seen by the next, as a test of every
+// box finds.
 TEST_F(RaycastTest, RaysAlongOneLineSeeEveryChangeOfTheTrackBetweenThem) {
     std::vector<BoxCollider*> boxes;
     for (int i = 0; i < 12; ++i) {
@@ -133,12 +134,13 @@ TEST_F(RaycastTest, RaysAlongOneLineSeeEveryChangeOfTheTrackBetweenThem) {
     }
     BoxCollider& far = Box("far", {0, 1, 400}, {1, 2, 1});
     boxes.push_back(&far);
-    const auto expected = [&](const Vector3& o) {
+    boxes.push_back(&Box("aside", {4.5f, 1, 45}, {0.4f, 2, 1}));  // met by the slanted ray from x 3.5 only
+    const auto expected = [&](const Vector3& o, const Vector3& d) {
         std::vector<std::pair<float, std::string>> found;
         for (const BoxCollider* b : boxes) {
             float t = 0.0f;
             Vector3 n(0.0f);
-            if (b->isActiveAndEnabled() && ShapeQueries::RayBox(o, {0, 0, 1}, 60, b->bounds(), t, n))
+            if (b->isActiveAndEnabled() && ShapeQueries::RayBox(o, d, 60, b->bounds(), t, n))
                 found.emplace_back(t, b->gameObject().name);
         }
         std::sort(found.begin(), found.end());
@@ -146,9 +148,9 @@ TEST_F(RaycastTest, RaysAlongOneLineSeeEveryChangeOfTheTrackBetweenThem) {
         for (const auto& f : found) names.push_back(f.second);
         return names;
     };
-    const auto seen = [&](const Vector3& o) {
+    const auto seen = [&](const Vector3& o, const Vector3& d) {
         std::vector<RaycastHit> hits;
-        Physics::RaycastAll(o, {0, 0, 1}, 60, hits);
+        Physics::RaycastAll(o, d, 60, hits);
         std::vector<std::string> names;
         for (const RaycastHit& h : hits) {
             names.push_back(NameOf(h));
@@ -192,9 +194,16 @@ TEST_F(RaycastTest, RaysAlongOneLineSeeEveryChangeOfTheTrackBetweenThem) {
     };
     for (const auto& c : changes) {
         c.change();
-        for (const float y : {0.25f, 1.0f, 1.6f}) {
-            const Vector3 o(0.1f, y, 0.0f);
-            EXPECT_EQ(seen(o), expected(o)) << c.what << ", ray at height " << y;
+        // Lanes side by side may share a column of cells, or not; a slanted ray crosses columns.
+        const Vector3 slant = glm::normalize(Vector3(0.02f, 0, 1));
+        for (const Vector3& d : {Vector3(0, 0, 1), slant}) {
+            for (const float x : {0.1f, 3.5f, 0.45f, -0.3f}) {
+                for (const float y : {0.25f, 1.0f, 1.6f}) {
+                    const Vector3 o(x, y, 0.0f);
+                    EXPECT_EQ(seen(o, d), expected(o, d)) << c.what << ", ray at x " << x << " and height "
+                                                          << y << (d == slant ? ", slanted" : "");
+                }
+            }
         }
     }
 }
