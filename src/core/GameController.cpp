@@ -413,6 +413,8 @@ void GameController::GenerateCoins() {
 void GameController::GenerateCoins_FlyMode() {
     if (coins_FlyMode.empty()) return;
     const float z = PlayerController::thisPosition.z;
+    const int rows = PrefsStore::GetInt(PrefsKeys::FlyPowerIngame, 0) + 11;
+    if (rows > 0) upCoins.reserve(upCoins.size() + static_cast<std::size_t>(rows));
     for (int i = 1; i < PrefsStore::GetInt(PrefsKeys::FlyPowerIngame, 0) + 12; ++i) {
         const int pick = Random::Range(0, static_cast<int>(coins_FlyMode.size()) - 1);
         const Prefab* p = coins_FlyMode[static_cast<std::size_t>(pick)];

@@ -78,6 +78,9 @@ void PlayerController::Awake() {
     RegisterMessage("enbleCoinParticle", &PlayerController::enbleCoinParticle);
     RegisterMessage("disEnbleCoinParticle", &PlayerController::disEnbleCoinParticle);
     RegisterMessage("ResetBarrelPotCount", &PlayerController::ResetBarrelPotCount);
+    // Room for every obstacle of the track ahead, so the tag searches of a flight or a revival allocate
+    // nothing in play.
+    found_.reserve(256);
 }
 
 void PlayerController::Start() {

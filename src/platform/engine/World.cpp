@@ -143,6 +143,12 @@ void World::DeliverEnable(Component& c) {
     c.OnEnable();
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
+        // Room for a big burst (a flight's rows of coins wake hundreds), so play seldom grows the list.
+        constexpr std::size_t kStartRoom = 2048;
+        if (pendingStart_.capacity() < kStartRoom) {
+            pendingStart_.reserve(kStartRoom);
+            startScratch_.reserve(kStartRoom);
+        }
         pendingStart_.push_back(Handle<Component>(&c));
     }
 }
@@ -388,6 +394,10 @@ void World::RunStarts() {
         }
         startScratch_.clear();
     }
+    // The two lists trade places each round: both keep the room the larger one grew to, so a burst of
+    // new components in play that is no bigger than one seen before queues its starts without growing.
+    if (pendingStart_.capacity() < startScratch_.capacity()) pendingStart_.reserve(startScratch_.capacity());
+    if (startScratch_.capacity() < pendingStart_.capacity()) startScratch_.reserve(pendingStart_.capacity());
 }
 
 namespace {
