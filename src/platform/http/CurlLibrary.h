@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/system/LoadedOnce.h"
+
 namespace lanehop {
 
 class CurlLibrary {
@@ -34,6 +36,7 @@ public:
     CURLMsg* (*multi_info_read)(CURLM*, int* left) = nullptr;
 
 private:
+    friend class LoadedOnce<CurlLibrary>;
     bool Load(std::string& why);
 };
 

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/system/LoadedOnce.h"
+
 namespace lanehop {
 
 class ImageLibrary {
@@ -22,6 +24,7 @@ public:
     int (*SaveJPG_RW)(SDL_Surface* surface, SDL_RWops* dst, int freedst, int quality) = nullptr;
 
 private:
+    friend class LoadedOnce<ImageLibrary>;
     bool Load(std::string& why);
 };
 

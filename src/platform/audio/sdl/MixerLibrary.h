@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "platform/system/LoadedOnce.h"
+
 namespace lanehop {
 
 class MixerLibrary {
@@ -33,6 +35,7 @@ public:
     void (*Resume)(int channel) = nullptr;
 
 private:
+    friend class LoadedOnce<MixerLibrary>;
     bool Load(std::string& why);
 };
 
