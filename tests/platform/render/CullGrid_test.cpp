@@ -68,7 +68,7 @@ protected:
     std::shared_ptr<Material> material = std::make_shared<Material>(Colors::white);
 };
 
-// A long random session against the plain answer: cameras driving and turning, renderers moving a
+// A long random run against the plain answer: cameras driving and turning, renderers moving a
 // little and far, alone and with their parents, switched off and on, destroyed and made, given bigger
 // meshes and reshaped ones; after every frame each renderer is visible exactly when its box meets a
 // view, and its entries and exits match.
