@@ -24,7 +24,12 @@ void Synthesise(Bank& b, SoundBank::Samples samples) {
     };
     b.names = SoundRecipes::Names();
     for (std::string_view n : b.names) b.effects.push_back(keep(SoundRecipes::Make(n)));
-    for (int i = 0; i < Tunes::kCount; ++i) b.music.push_back(keep(Tunes::Make(i)));
+    // Without samples the tunes need only their lengths, which their scores give: nothing is played.
+    for (int i = 0; i < Tunes::kCount; ++i) {
+        b.music.push_back(samples == SoundBank::Samples::Dropped
+                              ? AudioClip::LengthOnly(std::string(Tunes::Name(i)), Tunes::Samples(i))
+                              : Tunes::Make(i));
+    }
 }
 
 // The synthesis runs once, on a thread of its own from the first Prepare (or at the first use, which

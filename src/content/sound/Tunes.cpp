@@ -315,6 +315,16 @@ AudioClip Tunes::Make(int index) {
     return Synth::ToClip(std::string(tune.name), song.Take(), kMusicPeak);
 }
 
+std::size_t Tunes::Samples(int index) {
+    if (index < 0 || index >= kCount) return 0;
+    return static_cast<std::size_t>(BarSamples(index)) * static_cast<std::size_t>(kTunes[index].bars);
+}
+
+std::string_view Tunes::Name(int index) {
+    if (index < 0 || index >= kCount) return {};
+    return kTunes[index].name;
+}
+
 int Tunes::BarSamples(int index) {
     if (index < 0 || index >= kCount) return 0;
     return Sequencer::StepSamples(kTunes[index].bpm) * kTunes[index].stepsPerBar;

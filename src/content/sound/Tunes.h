@@ -2,6 +2,9 @@
 // tune for each chapter.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 #include "platform/audio/AudioClip.h"
 
 namespace lanehop {
@@ -15,6 +18,9 @@ public:
     static AudioClip Make(int index);
     // Samples in one bar of a tune, 0 for an unknown index.
     static int BarSamples(int index);
+    // How many samples Make(index) holds, and its clip's name, without making the tune.
+    static std::size_t Samples(int index);
+    static std::string_view Name(int index);
 };
 
 }  // namespace lanehop

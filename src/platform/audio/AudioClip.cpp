@@ -10,6 +10,12 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int sampleR
       samples_(std::move(samples)),
       sampleCount_(samples_.size()) {}
 
+AudioClip AudioClip::LengthOnly(std::string name, std::size_t sampleCount, int sampleRate) {
+    AudioClip clip(std::move(name), {}, sampleRate);
+    clip.sampleCount_ = sampleCount;
+    return clip;
+}
+
 double AudioClip::length() const {
     return static_cast<double>(sampleCount_) / sampleRate_;
 }

@@ -14,6 +14,8 @@ public:
 
     AudioClip() = default;
     AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate = kSampleRate);
+    // A clip of that many samples that holds none, as one that dropped them: made without making them.
+    static AudioClip LengthOnly(std::string name, std::size_t sampleCount, int sampleRate = kSampleRate);
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }

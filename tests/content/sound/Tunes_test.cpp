@@ -24,6 +24,12 @@ TEST(TunesTest, TunesAreWholeBarsQuietAndLoopSeamlessly) {
         EXPECT_NEAR(Dbfs(Peak(s)), -8.0, 0.5) << "music sits under the effects";
         const Seam seam = LoopSeam(s);
         EXPECT_LE(seam.across, 3 * seam.typical);
+        // What a game without sound keeps instead of the tune: the same name and length.
+        EXPECT_EQ(Tunes::Samples(index), s.size());
+        EXPECT_EQ(Tunes::Name(index), clip.name());
+        const AudioClip bare = AudioClip::LengthOnly(clip.name(), Tunes::Samples(index));
+        EXPECT_FALSE(bare.hasSamples());
+        EXPECT_DOUBLE_EQ(bare.length(), clip.length());
     }
 }
 
@@ -41,6 +47,7 @@ TEST(TunesTest, UnknownIndicesGiveEmptyClipsAndNoBar) {
     for (int index : {-1, Tunes::kCount}) {
         EXPECT_TRUE(Tunes::Make(index).empty()) << index;
         EXPECT_EQ(Tunes::BarSamples(index), 0) << index;
+        EXPECT_EQ(Tunes::Samples(index), 0u) << index;
     }
 }
 
