@@ -1,6 +1,5 @@
 #include "platform/render/MeshRenderer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -55,12 +54,13 @@ void MeshRenderer::Awake() {
     registered_ = true;
 }
 
-// The list stays in address order: the walk then runs through memory, which matters more than the
-// few pointers an insertion moves.
+// No frame walks the list (culling goes by the grid), so it keeps no order: joining and leaving it
+// take constant time, however many renderers a laid block switches on.
 void MeshRenderer::OnEnable() {
     if (listed_) return;
     auto& enabled = EnabledList();
-    enabled.insert(std::lower_bound(enabled.begin(), enabled.end(), this), this);
+    enabledIndex_ = static_cast<std::uint32_t>(enabled.size());
+    enabled.push_back(this);
     listed_ = true;
     if (!IsDestroying()) CullGrid::Renderers().Add(*this);
 }
@@ -85,8 +85,10 @@ void MeshRenderer::OnDestroyRequested() {
 void MeshRenderer::Unlist() {
     if (!listed_) return;
     auto& enabled = EnabledList();
-    const auto it = std::lower_bound(enabled.begin(), enabled.end(), this);
-    if (it != enabled.end() && *it == this) enabled.erase(it);
+    MeshRenderer* last = enabled.back();
+    enabled[enabledIndex_] = last;
+    last->enabledIndex_ = enabledIndex_;
+    enabled.pop_back();
     listed_ = false;
     CullGrid::Renderers().Remove(*this);
 }

@@ -56,7 +56,7 @@ public:
 
     // Every renderer made (and woken) and not yet freed, enabled or not, in no particular order.
     static const std::vector<MeshRenderer*>& All();
-    // The renderers enabled on active objects, in address order.
+    // The renderers enabled on active objects, in no particular order.
     static const std::vector<MeshRenderer*>& Enabled();
 
 private:
@@ -68,11 +68,11 @@ private:
     static std::vector<Handle<MeshRenderer>>& Withdrawn();
 
     bool visible_ = false;
-    bool inViewNow_ = false;
     bool registered_ = false;
-    std::size_t registryIndex_ = 0;  // place in All()
-    bool listed_ = false;            // in Enabled()
-    int cullSlot_ = -1;              // its entry in CullGrid::Renderers()
+    std::size_t registryIndex_ = 0;   // place in All()
+    bool listed_ = false;             // in Enabled()
+    std::uint32_t enabledIndex_ = 0;  // place in Enabled() while listed
+    int cullSlot_ = -1;               // its entry in CullGrid::Renderers()
     // Place in the render system's last sorted draw list, and which sort that was.
     mutable std::uint32_t drawRank_ = 0;
     mutable std::uint32_t rankStamp_ = 0;
