@@ -268,8 +268,8 @@ void RenderSystem::DrawCamera(CameraView& view) {
     particles_.clear();
     opaque_.clear();
     transparent_.clear();
-    std::size_t parts = 0;
-    for (const Seen& seen : view.visible) parts += std::max<std::size_t>(seen.renderer->materials.size(), 1);
+    // Sized by renderers, as the count is: the lists grow only when a frame holds more than any before.
+    const std::size_t parts = view.visible.size();
     ReserveFor(sources_, parts + 256);  // room for particles too
     ReserveFor(particles_, 256);
     ReserveFor(opaque_, parts + 256);
