@@ -10,7 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
-#include "support/EngineFixture.h"
+#include "support/RenderFixture.h"
 
 namespace lanehop::test {
 namespace {
@@ -26,20 +26,8 @@ struct Tally : Component {
     void OnBecameInvisible() override { --net; }
 };
 
-class CullGridTest : public EngineFixture {
+class CullGridTest : public RenderFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Screen::width = 540;
-        Screen::height = 960;
-        RenderSettings::Reset();
-        system = std::make_unique<RenderSystem>();
-        GameLoop::AddSystem(system.get());
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        system.reset();
-    }
     static Camera& MakeCamera(const Vector3& position, const Vector3& euler) {
         GameObject* go = GameObject::Create("Camera");
         go->transform().SetPosition(position);
@@ -63,7 +51,6 @@ protected:
         });
     }
 
-    std::unique_ptr<RenderSystem> system;
     std::shared_ptr<Mesh> cube = Mesh::Box(Vector3(1.0f));
     std::shared_ptr<Material> material = std::make_shared<Material>(Colors::white);
 };

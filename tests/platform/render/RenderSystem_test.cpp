@@ -14,7 +14,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
 #include "platform/render/null/NullRenderBackend.h"
-#include "support/EngineFixture.h"
+#include "support/RenderFixture.h"
 
 namespace lanehop::test {
 namespace {
@@ -68,20 +68,8 @@ protected:
     void OnEndFrame() override {}
 };
 
-class RenderSystemTest : public EngineFixture {
+class RenderSystemTest : public RenderFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Screen::width = 540;
-        Screen::height = 960;
-        RenderSettings::Reset();
-        system = std::make_unique<RenderSystem>();
-        GameLoop::AddSystem(system.get());
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        system.reset();
-    }
     static Camera& MakeCamera(const char* name, const Vector3& position, const Vector3& euler = Vector3(0)) {
         GameObject* go = GameObject::Create(name);
         go->tag = "MainCamera";
@@ -115,7 +103,6 @@ protected:
         return std::find(enabled.begin(), enabled.end(), &r) != enabled.end();
     }
 
-    std::unique_ptr<RenderSystem> system;
     std::shared_ptr<Mesh> cube = Mesh::Box(Vector3(1.0f));
     std::shared_ptr<Material> material = std::make_shared<Material>(Colors::white);
 };
